@@ -1,0 +1,445 @@
+#include "controls.h"
+
+#include "core/errors.h"
+#include "msgbox.h"
+#include "twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+
+void callSafely(const Handler& fn)
+{
+    if (fn)
+        safely(fn);
+}
+
+void pressHooks(MouseHooks& h, QMouseEvent* e)
+{
+    if (h.onMouseDown) {
+        const Qt::MouseButton b = e->button();
+        const QPoint pos = e->position().toPoint();
+        safely([&] { h.onMouseDown(b, pos); });
+    }
+}
+
+bool moveHooks(MouseHooks& h, QMouseEvent* e)
+{
+    if (!h.onMouseMove)
+        return false;
+    const QPoint pos = e->position().toPoint();
+    safely([&] { h.onMouseMove(pos); });
+    e->accept();
+    return true;
+}
+
+void releaseHooks(MouseHooks& h, QWidget* w, QMouseEvent* e)
+{
+    if (h.onMouseUp) {
+        const Qt::MouseButton b = e->button();
+        const QPoint pos = e->position().toPoint();
+        safely([&] { h.onMouseUp(b, pos); });
+    }
+    if (e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint()))
+        callSafely(h.onClick);
+}
+
+QString displayText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            shown.append(u'\n');
+            if (i + 1 < n && text.at(i + 1) == u'\n')
+                ++i;
+        } else {
+            shown.append(c);
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent, const QString& caption) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    setAutoFillBackground(false);
+    setText(caption);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (autoSize_)
+        adjustSize();
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    setWordWrap(!on);
+    if (on)
+        adjustSize();
+}
+
+void Label::setUnderline(bool on)
+{
+    QFont f = font();
+    f.setUnderline(on);
+    setFont(f);
+    if (autoSize_)
+        adjustSize();
+}
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    pressHooks(hooks, e);
+    QLabel::mousePressEvent(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    releaseHooks(hooks, this, e);
+}
+
+void Label::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!moveHooks(hooks, e))
+        QLabel::mouseMoveEvent(e);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QLabel::mouseDoubleClickEvent(e);
+    callSafely(hooks.onDblClick);
+}
+
+// ---------------------------------------------------------------- ImageBox
+
+ImageBox::ImageBox(QWidget* parent, bool stretch) : QWidget(parent), stretch_(stretch) {}
+
+void ImageBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    if ((!stretch_ || autoSize_) && !picture_.isNull())
+        resize(picture_.deviceIndependentSize().toSize());
+    update();
+}
+
+void ImageBox::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void ImageBox::setBackground(const QColor& color)
+{
+    background_ = color;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (background_.isValid())
+        p.fillRect(rect(), background_);
+    if (!picture_.isNull()) {
+        if (stretch_)
+            p.drawPixmap(rect(), picture_);
+        else
+            p.drawPixmap(0, 0, picture_);
+    }
+    if (border_) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageBox::mousePressEvent(QMouseEvent* e)
+{
+    pressHooks(hooks, e);
+    e->accept();
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    releaseHooks(hooks, this, e);
+    e->accept();
+}
+
+void ImageBox::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!moveHooks(hooks, e))
+        QWidget::mouseMoveEvent(e);
+}
+
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    callSafely(hooks.onDblClick);
+    e->accept();
+}
+
+// ----------------------------------------------------------- CommandButton
+
+CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { callSafely(hooks.onClick); });
+}
+
+void CommandButton::setPicture(const QPixmap& picture)
+{
+    setIcon(QIcon(picture));
+    setIconSize(picture.deviceIndependentSize().toSize());
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* e)
+{
+    pressHooks(hooks, e);
+    QPushButton::mousePressEvent(e);
+}
+
+void CommandButton::mouseMoveEvent(QMouseEvent* e)
+{
+    moveHooks(hooks, e);
+    QPushButton::mouseMoveEvent(e);
+}
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::toggled, this, [this](bool) { callSafely(hooks.onClick); });
+}
+
+void CheckBox::setStrikeThrough(bool on)
+{
+    QFont f = font();
+    f.setStrikeOut(on);
+    setFont(f);
+}
+
+void CheckBox::mousePressEvent(QMouseEvent* e)
+{
+    pressHooks(hooks, e);
+    QCheckBox::mousePressEvent(e);
+}
+
+void CheckBox::mouseMoveEvent(QMouseEvent* e)
+{
+    moveHooks(hooks, e);
+    QCheckBox::mouseMoveEvent(e);
+}
+
+// ------------------------------------------------------------ OptionButton
+
+OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent)
+{
+    // A selection raises the click, whoever makes it; a click on the button
+    // that is already selected raises it too.
+    auto serial = std::make_shared<std::pair<int, int>>(0, -1);
+    connect(this, &QRadioButton::toggled, this, [this, serial](bool on) {
+        if (on) {
+            ++serial->first;
+            callSafely(hooks.onClick);
+        }
+    });
+    connect(this, &QRadioButton::pressed, this, [serial] { serial->second = serial->first; });
+    connect(this, &QRadioButton::clicked, this, [this, serial] {
+        if (serial->second == serial->first)
+            callSafely(hooks.onClick);
+        serial->second = -1;
+    });
+}
+
+void OptionButton::setValue(bool selected)
+{
+    if (selected) {
+        setChecked(true);
+        return;
+    }
+    if (!isChecked())
+        return;
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusive);
+}
+
+void OptionButton::mousePressEvent(QMouseEvent* e)
+{
+    pressHooks(hooks, e);
+    QRadioButton::mousePressEvent(e);
+}
+
+void OptionButton::mouseMoveEvent(QMouseEvent* e)
+{
+    moveHooks(hooks, e);
+    QRadioButton::mouseMoveEvent(e);
+}
+
+// ------------------------------------------------------------------- Frame
+
+Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, parent) {}
+
+void Frame::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!moveHooks(hooks, e))
+        QGroupBox::mouseMoveEvent(e);
+}
+
+void Frame::mousePressEvent(QMouseEvent* e)
+{
+    pressHooks(hooks, e);
+    QGroupBox::mousePressEvent(e);
+}
+
+// ----------------------------------------------------------------- TextBox
+
+TextBox::TextBox(QWidget* parent, bool readOnly) : QPlainTextEdit(parent)
+{
+    setReadOnly(readOnly);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUndoRedoEnabled(false);
+}
+
+void TextBox::setText(const QString& text)
+{
+    text_ = text;
+    setPlainText(displayText(text_));
+    verticalScrollBar()->setValue(0);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* e)
+{
+    moveHooks(hooks, e);
+    QPlainTextEdit::mouseMoveEvent(e);
+}
+
+// ------------------------------------------------------------- LineControl
+
+LineControl::LineControl(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color, int width)
+    : QWidget(parent), color_(color), width_(width)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setEnds(x1, y1, x2, y2);
+}
+
+void LineControl::setEnds(int x1, int y1, int x2, int y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    const int pad = std::max(1, width_);
+    const QRect r = QRect(QPoint(px(std::min(x1, x2)), px(std::min(y1, y2))),
+                          QPoint(px(std::max(x1, x2)), px(std::max(y1, y2))))
+                        .adjusted(-pad, -pad, pad, pad);
+    setGeometry(r);
+    update();
+}
+
+QLine LineControl::ends() const
+{
+    return QLine(x1_, y1_, x2_, y2_);
+}
+
+void LineControl::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(color_, width_));
+    const QPoint origin = pos();
+    p.drawLine(QPoint(px(x1_), px(y1_)) - origin, QPoint(px(x2_), px(y2_)) - origin);
+}
+
+// ------------------------------------------------------------ ShapeControl
+
+ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeControl::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QPen pen(color_, borderWidth_, drawnStyle());
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    const int inset = borderWidth_ / 2;
+    p.drawRect(rect().adjusted(inset, inset, -inset - (borderWidth_ % 2), -inset - (borderWidth_ % 2)));
+}
+
+// ------------------------------------------------------------------ misc
+
+void throwSubscriptOutOfRange()
+{
+    raiseError(ErrSubscriptOutOfRange);
+}
+
+bool listLess(const QString& a, const QString& b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+int addItemSorted(QComboBox* box, const QString& item)
+{
+    // A first item would become the chosen one: keep "nothing chosen".
+    const bool noneChosen = box->currentIndex() < 0;
+    int i = 0;
+    while (i < box->count() && !listLess(item, box->itemText(i)))
+        ++i;
+    box->insertItem(i, item);
+    if (noneChosen)
+        box->setCurrentIndex(-1);
+    return i;
+}
+
+int addItemSorted(QListWidget* box, const QString& item)
+{
+    int i = 0;
+    while (i < box->count() && !listLess(item, box->item(i)->text()))
+        ++i;
+    box->insertItem(i, item);
+    return i;
+}
+
+QString comboText(const QComboBox* box)
+{
+    return box->currentIndex() < 0 ? QString() : box->currentText();
+}
+
+QString listText(const QListWidget* box)
+{
+    const QListWidgetItem* item = box->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+QFont makeFont(const QString& family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace tw

@@ -1,0 +1,267 @@
+#pragma once
+// Controls with the behaviour the window tables expect: labels that are
+// plain text and transparent, images that stretch or take their picture's
+// size, option buttons and check boxes whose mouse-down runs before the
+// click, text boxes that keep their exact text, lines, shapes and control
+// arrays. Handlers are plain std::function members; a run-time error that
+// escapes one is reported as unexpected (never crosses into the toolkit).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <functional>
+#include <map>
+
+namespace tw {
+
+using MouseHandler = std::function<void(Qt::MouseButton button, QPoint pos)>;
+using MoveHandler = std::function<void(QPoint pos)>;
+using Handler = std::function<void()>;
+
+// Mouse hooks shared by the controls below.
+struct MouseHooks {
+    MouseHandler onMouseDown;
+    MouseHandler onMouseUp;
+    MoveHandler onMouseMove;  // set it with watchMouseMoves()
+    Handler onClick;          // left press and release inside (labels, images, pictures)
+    Handler onDblClick;
+};
+
+// Turns on mouse tracking and sets the move handler; the control then
+// accepts every move over it, so its parent does not see them.
+template <class W>
+void watchMouseMoves(W* w, MoveHandler fn)
+{
+    w->hooks.onMouseMove = std::move(fn);
+    w->setMouseTracking(true);
+}
+
+// A label: plain text, transparent, word-wrapped unless auto-sized.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, const QString& caption = {});
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+    // Sized to its text (on every caption change).
+    void setAutoSize(bool on);
+    bool autoSize() const { return autoSize_; }
+    void setUnderline(bool on);
+    bool underline() const { return font().underline(); }
+    MouseHooks hooks;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool autoSize_ = false;
+};
+
+// An image: shows its picture stretched to its size, or takes the picture's
+// size when not stretched. picture() returns the picture as set, so a copy
+// keeps its cache key.
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent, bool stretch = false);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    void setStretch(bool on);
+    bool stretch() const { return stretch_; }
+    // A picture box's background and border (an image has none).
+    void setBackground(const QColor& color);
+    void setBorder(bool on) { border_ = on; update(); }
+    // Sized to its picture (picture box AutoSize).
+    void setAutoSize(bool on) { autoSize_ = on; }
+    MouseHooks hooks;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap picture_;
+    QColor background_;
+    bool stretch_;
+    bool border_ = false;
+    bool autoSize_ = false;
+};
+using PictureBox = ImageBox;
+
+// A command button; a picture button shows its picture centred.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent, const QString& caption = {});
+    void setPicture(const QPixmap& picture);
+    MouseHooks hooks;  // onClick runs on clicked()
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// A check box: a change of value raises onClick (a program's change too);
+// setting the value it already has raises nothing. Right and middle presses
+// reach onMouseDown.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent, const QString& caption = {});
+    void setValue(bool ticked) { setChecked(ticked); }
+    bool value() const { return isChecked(); }
+    void setStrikeThrough(bool on);
+    bool strikeThrough() const { return font().strikeOut(); }
+    MouseHooks hooks;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// An option button: becoming selected raises onClick (a program's change
+// too); the buttons in one container form one group. A left press runs
+// onMouseDown before the click; right and middle presses select nothing.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent, const QString& caption = {});
+    // True selects (and deselects the others); false deselects this one alone.
+    void setValue(bool selected);
+    bool value() const { return isChecked(); }
+    MouseHooks hooks;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// A frame with an optional caption, holding controls.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent, const QString& caption = {});
+    MouseHooks hooks;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// A text box that keeps its exact text (CR LF, lone CR) in a model string.
+// The widget shows it read-only or editable, wrapped; every write scrolls to
+// the top. Never read the widget back.
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent, bool readOnly = true);
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+    void appendText(const QString& more) { setText(text_ + more); }
+    MouseHooks hooks;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    QString text_;
+};
+
+// A line from (x1, y1) to (x2, y2) in its container's twips.
+class LineControl : public QWidget {
+    Q_OBJECT
+public:
+    LineControl(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color, int width = 1);
+    void setEnds(int x1, int y1, int x2, int y2);
+    QLine ends() const;  // in twips
+    void setColor(const QColor& color) { color_ = color; update(); }
+    void setLineWidth(int w) { width_ = w; setEnds(x1_, y1_, x2_, y2_); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int x1_, y1_, x2_, y2_;
+    QColor color_;
+    int width_;
+};
+
+// A rectangle frame drawn around a place (the tree's item frames).
+class ShapeControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShapeControl(QWidget* parent);
+    void setBorderWidth(int w) { borderWidth_ = w; update(); }
+    int borderWidth() const { return borderWidth_; }
+    void setBorderStyle(Qt::PenStyle s) { style_ = s; update(); }
+    Qt::PenStyle borderStyle() const { return style_; }
+    void setBorderColor(const QColor& c) { color_ = c; update(); }
+    QColor borderColor() const { return color_; }
+    // A dotted style is drawn only at width 1; a wider border is solid.
+    Qt::PenStyle drawnStyle() const { return borderWidth_ > 1 ? Qt::SolidLine : style_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int borderWidth_ = 1;
+    Qt::PenStyle style_ = Qt::SolidLine;
+    QColor color_ = Qt::black;
+};
+
+// Like controls under one name, by index (indexes may have gaps).
+template <class T>
+class ControlArray {
+public:
+    void set(int index, T* control) { items_[index] = control; }
+    bool contains(int index) const { return items_.count(index) != 0; }
+    // Throws "Subscript out of range" for an index that does not exist.
+    T* operator()(int index) const;
+    T* operator[](int index) const { return (*this)(index); }
+    int count() const { return int(items_.size()); }
+    int lbound() const { return items_.empty() ? 0 : items_.begin()->first; }
+    int ubound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::map<int, T*> items_;
+};
+
+void throwSubscriptOutOfRange();
+
+template <class T>
+T* ControlArray<T>::operator()(int index) const
+{
+    auto it = items_.find(index);
+    if (it == items_.end())
+        throwSubscriptOutOfRange();
+    return it->second;
+}
+
+// Sorted lists: the order of a sorted list box or drop-down list (letter case
+// ignored).
+bool listLess(const QString& a, const QString& b);
+int addItemSorted(QComboBox* box, const QString& item);
+int addItemSorted(QListWidget* box, const QString& item);
+// The text of a drop-down list: the chosen entry, "" when none is chosen.
+QString comboText(const QComboBox* box);
+// The text of a list box: the selected line, "" when none is.
+QString listText(const QListWidget* box);
+
+// A font by family and points.
+QFont makeFont(const QString& family, double points, bool bold = false);
+
+} // namespace tw

@@ -1,0 +1,482 @@
+#include "form.h"
+
+#include "cursors.h"
+#include "msgbox.h"
+#include "twips.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+
+Form* g_active = nullptr;
+bool g_ended = false;
+bool g_purgeScheduled = false;
+
+std::vector<std::unique_ptr<QWidget>>& graveyard()
+{
+    static std::vector<std::unique_ptr<QWidget>> windows;
+    return windows;
+}
+
+Qt::WindowFlags flagsFor(const FormStyle& s)
+{
+    Qt::WindowFlags f;
+    switch (s.border) {
+    case BorderStyle::None:
+        f = Qt::Window | Qt::FramelessWindowHint;
+        if (!s.showInTaskbar)
+            f |= Qt::Tool;
+        return f;
+    case BorderStyle::FixedToolWindow:
+    case BorderStyle::SizableToolWindow:
+        f = Qt::Tool;
+        break;
+    case BorderStyle::FixedDialog:
+        f = s.showInTaskbar ? Qt::Window : Qt::Tool;
+        break;
+    case BorderStyle::FixedSingle:
+    case BorderStyle::Sizable:
+        f = s.showInTaskbar ? Qt::Window : Qt::Tool;
+        break;
+    }
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (s.controlBox) {
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (s.minButton)
+            f |= Qt::WindowMinimizeButtonHint;
+        if (s.maxButton)
+            f |= Qt::WindowMaximizeButtonHint;
+    }
+    return f;
+}
+
+bool fixedSize(const FormStyle& s)
+{
+    return s.border != BorderStyle::Sizable && s.border != BorderStyle::SizableToolWindow;
+}
+
+bool platformHasFrames()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && platform != u"minimal";
+}
+
+void silence(QWidget* w)
+{
+    w->blockSignals(true);
+    const auto children = w->findChildren<QObject*>();
+    for (QObject* child : children) {
+        child->blockSignals(true);
+        if (auto* timer = qobject_cast<QTimer*>(child))
+            timer->stop();
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- FormWindow
+
+FormWindow::FormWindow(Form* form, const FormStyle& style)
+    : QWidget(nullptr, flagsFor(style)), form_(form)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(style.caption);
+    QFont font(style.fontFamily);
+    font.setPointSizeF(style.fontPoints);
+    setFont(font);
+    const QSize client = twipsSize(style.clientWidth, style.clientHeight);
+    if (fixedSize(style))
+        setFixedSize(client);
+    else
+        resize(client);
+    if (style.customPointer)
+        setCursor(programCursor());
+}
+
+void FormWindow::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+bool FormWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && form_ && !programEnded()) {
+        Form* f = form_;
+        safely([f] { f->activate(); });
+    }
+    return QWidget::event(e);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e)
+{
+    if (!form_ || programEnded()) {
+        e->accept();
+        return;
+    }
+    // The form decides: its closing step runs and the window is retired.
+    e->ignore();
+    Form* f = form_;
+    safely([f] { f->closedByUser(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e)
+{
+    auto press = [](QAbstractButton* b) {
+        if (b && b->isVisible() && b->isEnabled()) {
+            b->click();
+            return true;
+        }
+        return false;
+    };
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if ((focused && press(focused)) || press(default_)) {
+            e->accept();
+            return;
+        }
+    } else if (e->key() == Qt::Key_Escape) {
+        if (press(cancel_)) {
+            e->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void FormWindow::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, picture_);
+    }
+}
+
+// ---------------------------------------------------------------------- Form
+
+Form::Form(FormStyle style) : style_(std::move(style)) {}
+
+Form::~Form()
+{
+    if (g_active == this)
+        g_active = nullptr;
+    if (window_) {
+        window_->detach();
+        delete window_;
+        window_ = nullptr;
+    }
+}
+
+void Form::Load()
+{
+    if (window_ || loading_ || g_ended)
+        return;
+    loading_ = true;
+    window_ = new FormWindow(this, style_);
+    placed_ = false;
+    try {
+        buildControls(window_);
+    } catch (...) {
+        loading_ = false;
+        throw;
+    }
+    loading_ = false;
+    placeForFirstShow();
+    Form_Load();
+}
+
+void Form::placeForFirstShow()
+{
+    if (!window_)
+        return;
+    if (style_.start == StartPosition::Manual) {
+        window_->move(twipsPoint(style_.left, style_.top));
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize outer = window_->size() + frameExtra();
+        window_->move(area.x() + (area.width() - outer.width()) / 2,
+                      area.y() + (area.height() - outer.height()) / 2);
+    }
+    placed_ = true;
+}
+
+void Form::Show()
+{
+    if (g_ended)
+        return;
+    Load();
+    if (!window_)
+        return;
+    if (!window_->isVisible())
+        window_->show();
+    window_->raise();
+    window_->activateWindow();
+    activate();
+}
+
+void Form::Hide()
+{
+    if (!window_)
+        return;
+    window_->hide();
+    if (g_active == this)
+        g_active = nullptr;
+}
+
+void Form::Unload()
+{
+    if (!window_ || unloading_ || loading_)
+        return;
+    unloading_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{unloading_};
+    Form_Unload();
+    if (g_ended)
+        return;
+    if (g_active == this)
+        g_active = nullptr;
+    dropControls();
+    retireWindow();
+}
+
+void Form::closedByUser()
+{
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    if (!cancel && !g_ended)
+        Unload();
+}
+
+void Form::retireWindow()
+{
+    FormWindow* w = window_;
+    window_ = nullptr;
+    if (!w)
+        return;
+    w->hide();
+    silence(w);
+    w->detach();
+    graveyard().emplace_back(w);
+    if (!g_purgeScheduled && QCoreApplication::instance()) {
+        g_purgeScheduled = true;
+        QTimer::singleShot(0, [] { purgeRetiredWindows(); });
+    }
+}
+
+bool Form::visible() const
+{
+    return window_ && window_->isVisible();
+}
+
+FormWindow* Form::window()
+{
+    Load();
+    return window_;
+}
+
+QString Form::caption()
+{
+    return window() ? window_->windowTitle() : QString();
+}
+
+void Form::setCaption(const QString& caption)
+{
+    if (window())
+        window_->setWindowTitle(caption);
+}
+
+WindowState Form::windowState()
+{
+    if (!window())
+        return WindowState::Normal;
+    const Qt::WindowStates s = window_->windowState();
+    if (s & Qt::WindowMinimized)
+        return WindowState::Minimized;
+    if (s & Qt::WindowMaximized)
+        return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void Form::setWindowState(WindowState state)
+{
+    if (!window())
+        return;
+    Qt::WindowStates s = window_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == WindowState::Minimized)
+        s |= Qt::WindowMinimized;
+    else if (state == WindowState::Maximized)
+        s |= Qt::WindowMaximized;
+    window_->setWindowState(s);
+}
+
+bool Form::enabled()
+{
+    return window() && window_->isEnabled();
+}
+
+void Form::setEnabled(bool enabled)
+{
+    if (window())
+        window_->setEnabled(enabled);
+}
+
+QPixmap Form::picture()
+{
+    return window() ? window_->picture() : QPixmap();
+}
+
+void Form::setPicture(const QPixmap& picture)
+{
+    if (window())
+        window_->setPicture(picture);
+}
+
+QSize Form::frameExtra() const
+{
+    if (!window_ || style_.border == BorderStyle::None || !platformHasFrames())
+        return {0, 0};
+    const QRect frame = window_->frameGeometry();
+    const QRect client = window_->geometry();
+    if (window_->testAttribute(Qt::WA_WState_Created) && frame != client)
+        return frame.size() - client.size();
+    const bool tool = style_.border == BorderStyle::FixedToolWindow || style_.border == BorderStyle::SizableToolWindow;
+    return {8, tool ? 25 : 31};
+}
+
+int Form::left() { return window() ? toTwips(window_->x()) : 0; }
+int Form::top() { return window() ? toTwips(window_->y()) : 0; }
+int Form::width() { return window() ? toTwips(window_->width() + frameExtra().width()) : 0; }
+int Form::height() { return window() ? toTwips(window_->height() + frameExtra().height()) : 0; }
+int Form::scaleWidth() { return window() ? toTwips(window_->width()) : 0; }
+int Form::scaleHeight() { return window() ? toTwips(window_->height()) : 0; }
+
+void Form::setClientSize(int width, int height)
+{
+    if (!window())
+        return;
+    const QSize size(std::max(1, px(width)), std::max(1, px(height)));
+    if (fixedSize(style_))
+        window_->setFixedSize(size);
+    else
+        window_->resize(size);
+}
+
+void Form::setLeft(int twips) { move(twips, top()); }
+void Form::setTop(int twips) { move(left(), twips); }
+void Form::setWidth(int twips) { setClientSize(twips - toTwips(frameExtra().width()), scaleHeight()); }
+void Form::setHeight(int twips) { setClientSize(scaleWidth(), twips - toTwips(frameExtra().height())); }
+
+void Form::move(int left, int top)
+{
+    if (!window())
+        return;
+    window_->move(px(left), px(top));
+    placed_ = true;
+}
+
+void Form::move(int left, int top, int width, int height)
+{
+    move(left, top);
+    setWidth(width);
+    setHeight(height);
+}
+
+void Form::activate()
+{
+    if (g_ended || !window_ || g_active == this)
+        return;
+    g_active = this;
+    Form_Activate();
+}
+
+Form* Form::activeForm()
+{
+    return g_active;
+}
+
+// -------------------------------------------------------------- FormRegistry
+
+std::vector<Form*> FormRegistry::all() const
+{
+    std::vector<Form*> result;
+    result.reserve(order_.size());
+    for (const auto& f : order_)
+        result.push_back(f.get());
+    return result;
+}
+
+void FormRegistry::destroyAll()
+{
+    g_active = nullptr;
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        Form* f = it->get();
+        if (f->window_) {
+            f->dropControls();
+            f->window_->detach();
+            delete f->window_;
+            f->window_ = nullptr;
+        }
+    }
+    byType_.clear();
+    order_.clear();
+    purgeRetiredWindows();
+}
+
+FormRegistry& forms()
+{
+    static FormRegistry registry;
+    return registry;
+}
+
+// --------------------------------------------------------------- ending
+
+void endProgram()
+{
+    if (g_ended)
+        return;
+    g_ended = true;
+    g_active = nullptr;
+    for (Form* f : forms().all()) {
+        if (f->isLoaded()) {
+            FormWindow* w = f->window();
+            silence(w);
+            w->hide();
+        }
+    }
+    QCoreApplication::exit(0);
+}
+
+bool programEnded()
+{
+    return g_ended;
+}
+
+void resetProgramEnded()
+{
+    g_ended = false;
+}
+
+void purgeRetiredWindows()
+{
+    g_purgeScheduled = false;
+    auto windows = std::move(graveyard());
+    graveyard().clear();
+    windows.clear();
+}
+
+} // namespace tw

@@ -1,0 +1,231 @@
+#pragma once
+// The window layer. Every window of the program is a Form: one persistent
+// object for the whole run (its members keep their values), whose controls
+// are built on load and destroyed on close, so that each use after a close
+// starts from the design state.
+//
+//   form<InfoForm>().Show();          // loads when needed, shows, activates
+//   form<InfoForm>().ui().NameCiv     // touching a control loads the window hidden
+//
+// Load runs Form_Load; Unload runs Form_Unload synchronously, then destroys
+// the controls. Activation (Form_Activate) runs when Show makes a window
+// active and when the active window moves from another of our windows to
+// this one; message boxes and other applications do not count.
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <QAbstractButton>
+
+namespace tw {
+
+class Form;
+
+enum class BorderStyle { FixedSingle, FixedDialog, FixedToolWindow, Sizable, SizableToolWindow, None };
+enum class StartPosition { Manual, CenterScreen };
+enum class WindowState { Normal, Minimized, Maximized };
+
+// The design properties of a window. Sizes are client sizes in twips.
+struct FormStyle {
+    QString caption;
+    BorderStyle border = BorderStyle::FixedSingle;
+    bool minButton = false;
+    bool maxButton = false;
+    bool controlBox = true;
+    bool showInTaskbar = true;
+    StartPosition start = StartPosition::CenterScreen;
+    int left = 0, top = 0;                        // design place (Manual)
+    int clientWidth = 4800, clientHeight = 3600;  // design size
+    QString fontFamily = QStringLiteral("Times New Roman");
+    double fontPoints = 9.75;
+    bool customPointer = true;                    // the program's cursor over the window
+};
+
+// The top-level widget of a loaded form.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow(Form* form, const FormStyle& style);
+    Form* form() const { return form_; }
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+    // Enter presses the default button, Esc the cancel button.
+    void setDefaultButton(QAbstractButton* b) { default_ = b; }
+    void setCancelButton(QAbstractButton* b) { cancel_ = b; }
+    QAbstractButton* defaultButton() const { return default_; }
+    QAbstractButton* cancelButton() const { return cancel_; }
+
+    void detach() { form_ = nullptr; }
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Form* form_;
+    QPixmap picture_;
+    QPointer<QAbstractButton> default_;
+    QPointer<QAbstractButton> cancel_;
+};
+
+class Form {
+public:
+    explicit Form(FormStyle style);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Lifecycle.
+    bool isLoaded() const { return window_ != nullptr; }
+    void Load();
+    void Show();
+    void Hide();
+    void Unload();
+    bool visible() const;
+
+    // The window; loads it hidden when it is not loaded.
+    FormWindow* window();
+    const FormStyle& style() const { return style_; }
+
+    // Properties (each loads the window, as touching a form does).
+    QString caption();
+    void setCaption(const QString& caption);
+    WindowState windowState();
+    void setWindowState(WindowState state);
+    bool enabled();
+    void setEnabled(bool enabled);
+    QPixmap picture();
+    void setPicture(const QPixmap& picture);
+
+    // Outer place and size in twips (frame included where the platform has one).
+    int left();
+    int top();
+    int width();
+    int height();
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void move(int left, int top);
+    void move(int left, int top, int width, int height);
+    // Client size in twips.
+    int scaleWidth();
+    int scaleHeight();
+    void setClientSize(int width, int height);
+
+    // Runs the activation step now when this window is not already the
+    // active one of the program.
+    void activate();
+    static Form* activeForm();
+
+protected:
+    virtual void buildControls(FormWindow* window) = 0;
+    virtual void dropControls() = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Unload() {}
+    // The close box (or the system) asks to close the window; set cancel to
+    // keep it. A program's own Unload does not ask.
+    virtual void Form_QueryUnload(bool& cancel) { (void)cancel; }
+
+private:
+    friend class FormWindow;
+    friend class FormRegistry;
+    void closedByUser();
+    void retireWindow();
+    QSize frameExtra() const;
+    void placeForFirstShow();
+
+    FormStyle style_;
+    FormWindow* window_ = nullptr;
+    bool loading_ = false;
+    bool unloading_ = false;
+    bool placed_ = false;
+};
+
+// A form with its controls in C, rebuilt on every load.
+template <class C>
+class FormOf : public Form {
+public:
+    using Form::Form;
+    using Controls = C;
+    // The controls; loads the window hidden when it is not loaded.
+    C& ui()
+    {
+        Load();
+        return *ui_;
+    }
+    bool hasControls() const { return ui_ != nullptr; }
+
+protected:
+    virtual void createControls(C& c, FormWindow* w) = 0;
+
+private:
+    void buildControls(FormWindow* w) final
+    {
+        ui_ = std::make_unique<C>();
+        createControls(*ui_, w);
+    }
+    void dropControls() final { ui_.reset(); }
+    std::unique_ptr<C> ui_;
+};
+
+// The lazy registry of persistent form objects.
+class FormRegistry {
+public:
+    template <class F>
+    F& get()
+    {
+        const std::type_index key(typeid(F));
+        auto it = byType_.find(key);
+        if (it == byType_.end()) {
+            auto owned = std::make_unique<F>();
+            F* raw = owned.get();
+            order_.push_back(std::move(owned));
+            it = byType_.emplace(key, raw).first;
+        }
+        return static_cast<F&>(*it->second);
+    }
+    template <class F>
+    bool exists() const
+    {
+        return byType_.count(std::type_index(typeid(F))) != 0;
+    }
+    std::vector<Form*> all() const;
+    // Destroys every form without running any closing step (end of run, tests).
+    void destroyAll();
+
+private:
+    std::vector<std::unique_ptr<Form>> order_;
+    std::unordered_map<std::type_index, Form*> byType_;
+};
+
+FormRegistry& forms();
+
+template <class F>
+F& form()
+{
+    return forms().get<F>();
+}
+
+// Ends the program at once: no other window's closing step runs. The caller
+// returns immediately after calling it.
+void endProgram();
+bool programEnded();
+void resetProgramEnded();  // tests
+
+// Windows of closed forms are deleted here (they cannot be deleted inside
+// their own event handlers).
+void purgeRetiredWindows();
+
+} // namespace tw

@@ -1,0 +1,136 @@
+#include "msgbox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <optional>
+
+namespace tw {
+
+namespace {
+bool g_recording = false;
+int g_openBoxes = 0;
+std::vector<MsgBoxCall> g_calls;
+std::optional<int> g_nextAnswer;
+std::function<void(const MsgBoxCall&)> g_onShow;
+
+int firstButton(MsgButtons b)
+{
+    switch (b) {
+    case MsgButtons::OkOnly:
+    case MsgButtons::OkCancel: return vbOK;
+    case MsgButtons::AbortRetryIgnore: return vbAbort;
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::YesNo: return vbYes;
+    case MsgButtons::RetryCancel: return vbRetry;
+    }
+    return vbOK;
+}
+
+struct OpenBox {
+    OpenBox() { ++g_openBoxes; }
+    ~OpenBox() { --g_openBoxes; }
+};
+} // namespace
+
+int msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    MsgBoxCall call{text, title.isEmpty() ? kProgramTitle : title, icon, buttons};
+    OpenBox open;
+    if (g_recording) {
+        g_calls.push_back(call);
+        if (g_onShow)
+            g_onShow(call);
+        const int answer = g_nextAnswer.value_or(firstButton(buttons));
+        g_nextAnswer.reset();
+        return answer;
+    }
+
+    QMessageBox box;
+    box.setWindowTitle(call.title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int result;
+    };
+    std::vector<Choice> choices;
+    switch (buttons) {
+    case MsgButtons::OkOnly: choices = {{QMessageBox::Ok, vbOK}}; break;
+    case MsgButtons::OkCancel: choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case MsgButtons::AbortRetryIgnore:
+        choices = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+    case MsgButtons::YesNoCancel:
+        choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    case MsgButtons::YesNo: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case MsgButtons::RetryCancel: choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const Choice& c : choices)
+        set |= c.button;
+    box.setStandardButtons(set);
+    box.setDefaultButton(choices.front().button);
+    const int pressed = box.exec();
+    for (const Choice& c : choices)
+        if (pressed == c.button)
+            return c.result;
+    // Closed by Esc or the close box: the cancel choice, else the only one.
+    for (const Choice& c : choices)
+        if (c.result == vbCancel || c.result == vbNo)
+            return c.result;
+    return choices.front().result;
+}
+
+bool msgBoxOpen()
+{
+    return g_openBoxes > 0;
+}
+
+void reportFileError(const RuntimeError& e)
+{
+    if (e.isMissingFileOrPath())
+        msgBox(QStringLiteral("Error: ") + e.description(), MsgButtons::OkOnly, MsgIcon::Critical);
+    else
+        reportUnexpectedError();
+}
+
+void reportUnexpectedError()
+{
+    msgBox(kUnexpectedError, MsgButtons::OkOnly, MsgIcon::None);
+}
+
+void safely(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const RuntimeError&) {
+        reportUnexpectedError();
+    } catch (const std::exception&) {
+        reportUnexpectedError();
+    }
+}
+
+namespace msgbox_seam {
+void setRecording(bool on) { g_recording = on; }
+bool recording() { return g_recording; }
+const std::vector<MsgBoxCall>& calls() { return g_calls; }
+const MsgBoxCall* last() { return g_calls.empty() ? nullptr : &g_calls.back(); }
+void clear()
+{
+    g_calls.clear();
+    g_nextAnswer.reset();
+}
+void setNextAnswer(int answer) { g_nextAnswer = answer; }
+void setOnShow(std::function<void(const MsgBoxCall&)> fn) { g_onShow = std::move(fn); }
+} // namespace msgbox_seam
+
+} // namespace tw

@@ -1,0 +1,313 @@
+// The window layer: lifecycle, activation, ending, controls, message boxes.
+#include "testsupport.h"
+
+#include "core/errors.h"
+#include "core/programfolder.h"
+#include "core/random.h"
+#include "runtime/controls.h"
+#include "runtime/cursors.h"
+#include "runtime/palette.h"
+#include "runtime/pictures.h"
+#include "runtime/twips.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tw;
+
+namespace {
+
+struct ProbeControls {
+    Label* Caption = nullptr;
+    CheckBox* Box = nullptr;
+    CommandButton* Ok = nullptr;
+    CommandButton* Cancel = nullptr;
+};
+
+// A window that counts its steps.
+class ProbeForm : public FormOf<ProbeControls> {
+public:
+    ProbeForm() : FormOf(FormStyle{.caption = QStringLiteral("Probe"), .clientWidth = 3000, .clientHeight = 2000}) {}
+    int loads = 0, activations = 0, unloads = 0, boxClicks = 0, okClicks = 0, cancelClicks = 0;
+    int member = 0;
+    bool cancelClose = false;
+
+protected:
+    void createControls(ProbeControls& c, FormWindow* w) override
+    {
+        c.Caption = new Label(w, QStringLiteral("design"));
+        place(c.Caption, 120, 120, 1500, 255);
+        c.Box = new CheckBox(w, QStringLiteral("box"));
+        place(c.Box, 120, 480, 1500, 255);
+        c.Box->hooks.onClick = [this] { ++boxClicks; };
+        c.Ok = new CommandButton(w, QStringLiteral("OK"));
+        place(c.Ok, 120, 900, 900, 375);
+        c.Ok->hooks.onClick = [this] { ++okClicks; };
+        c.Cancel = new CommandButton(w, QStringLiteral("Cancel"));
+        place(c.Cancel, 1200, 900, 900, 375);
+        c.Cancel->hooks.onClick = [this] { ++cancelClicks; };
+        w->setDefaultButton(c.Ok);
+        w->setCancelButton(c.Cancel);
+    }
+    void Form_Load() override { ++loads; }
+    void Form_Activate() override { ++activations; }
+    void Form_Unload() override { ++unloads; }
+    void Form_QueryUnload(bool& cancel) override { cancel = cancelClose; }
+};
+
+class OtherForm : public FormOf<ProbeControls> {
+public:
+    OtherForm() : FormOf(FormStyle{.caption = QStringLiteral("Other")}) {}
+    int activations = 0, unloads = 0;
+
+protected:
+    void createControls(ProbeControls& c, FormWindow* w) override { c.Caption = new Label(w); }
+    void Form_Activate() override { ++activations; }
+    void Form_Unload() override { ++unloads; }
+};
+
+class RuntimeTest : public test::ProgramTest {};
+
+} // namespace
+
+TEST_F(RuntimeTest, ReopenedWindowIsInDesignStateWhileMembersKeepTheirValues)
+{
+    ProbeForm& f = form<ProbeForm>();
+    EXPECT_FALSE(f.isLoaded());
+    f.ui().Caption->setCaption(QStringLiteral("changed"));  // touching loads hidden
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_FALSE(f.visible());
+    EXPECT_EQ(f.loads, 1);
+    f.member = 42;
+    f.setCaption(QStringLiteral("Probe changed"));
+    f.Unload();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.unloads, 1);
+    EXPECT_EQ(f.ui().Caption->caption(), QStringLiteral("design"));
+    EXPECT_EQ(f.caption(), QStringLiteral("Probe"));
+    EXPECT_EQ(f.loads, 2);
+    EXPECT_EQ(f.member, 42);
+    EXPECT_EQ(&form<ProbeForm>(), &f);
+}
+
+TEST_F(RuntimeTest, ActivationRunsOnShowAndOnMovesBetweenOurWindowsOnly)
+{
+    ProbeForm& a = form<ProbeForm>();
+    OtherForm& b = form<OtherForm>();
+    a.Show();
+    EXPECT_EQ(a.activations, 1);
+    a.Show();  // already active: nothing
+    EXPECT_EQ(a.activations, 1);
+    b.Show();
+    EXPECT_EQ(b.activations, 1);
+    // A message box of our own and its return are not an activation.
+    msgBox(QStringLiteral("hello"));
+    b.activate();
+    EXPECT_EQ(b.activations, 1);
+    a.Show();
+    EXPECT_EQ(a.activations, 2);
+    EXPECT_EQ(Form::activeForm(), &a);
+    a.Unload();
+    EXPECT_EQ(Form::activeForm(), nullptr);
+}
+
+TEST_F(RuntimeTest, CloseBoxRunsTheClosingStepUnlessCancelled)
+{
+    ProbeForm& f = form<ProbeForm>();
+    f.Show();
+    f.cancelClose = true;
+    f.window()->close();
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.unloads, 0);
+    f.cancelClose = false;
+    f.window()->close();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.unloads, 1);
+    purgeRetiredWindows();
+}
+
+TEST_F(RuntimeTest, EndProgramRunsNoClosingStep)
+{
+    ProbeForm& a = form<ProbeForm>();
+    OtherForm& b = form<OtherForm>();
+    a.Show();
+    b.Show();
+    endProgram();
+    EXPECT_TRUE(programEnded());
+    EXPECT_EQ(a.unloads, 0);
+    EXPECT_EQ(b.unloads, 0);
+    EXPECT_FALSE(a.visible());
+    EXPECT_FALSE(b.visible());
+    // Nothing opens after the end.
+    b.Show();
+    EXPECT_FALSE(b.visible());
+}
+
+TEST_F(RuntimeTest, ProgramChangeOfACheckBoxRaisesItsClickOnce)
+{
+    ProbeForm& f = form<ProbeForm>();
+    f.ui().Box->setValue(true);
+    EXPECT_EQ(f.boxClicks, 1);
+    f.ui().Box->setValue(true);  // same value: nothing
+    EXPECT_EQ(f.boxClicks, 1);
+    f.ui().Box->setValue(false);
+    EXPECT_EQ(f.boxClicks, 2);
+}
+
+TEST_F(RuntimeTest, EnterPressesTheDefaultButtonAndEscTheCancelButton)
+{
+    ProbeForm& f = form<ProbeForm>();
+    f.Show();
+    QTest::keyClick(f.window(), Qt::Key_Escape);
+    EXPECT_EQ(f.cancelClicks, 1);
+    f.ui().Caption->setFocus();
+    QTest::keyClick(f.window(), Qt::Key_Return);
+    EXPECT_EQ(f.okClicks, 1);
+}
+
+TEST_F(RuntimeTest, OptionButtonsRaiseClickOnSelectionAndCanBeDeselected)
+{
+    QWidget parent;
+    OptionButton a(&parent, QStringLiteral("a")), b(&parent, QStringLiteral("b"));
+    int aClicks = 0, bClicks = 0;
+    std::vector<QString> order;
+    a.hooks.onClick = [&] { ++aClicks; order.push_back(QStringLiteral("click")); };
+    a.hooks.onMouseDown = [&](Qt::MouseButton, QPoint) { order.push_back(QStringLiteral("down")); };
+    b.hooks.onClick = [&] { ++bClicks; };
+    a.setValue(true);
+    EXPECT_EQ(aClicks, 1);
+    b.setValue(true);
+    EXPECT_FALSE(a.value());
+    EXPECT_EQ(bClicks, 1);
+    b.setValue(false);  // deselected, nothing raised
+    EXPECT_FALSE(a.value());
+    EXPECT_FALSE(b.value());
+    EXPECT_EQ(bClicks, 1);
+    parent.show();
+    order.clear();
+    QTest::mouseClick(&a, Qt::LeftButton);
+    EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("down"), QStringLiteral("click")}));
+    // A click on the selected button raises the click again; a right press selects nothing.
+    QTest::mouseClick(&a, Qt::LeftButton);
+    EXPECT_EQ(aClicks, 3);
+    QTest::mouseClick(&b, Qt::RightButton);
+    EXPECT_FALSE(b.value());
+}
+
+TEST_F(RuntimeTest, TextBoxKeepsItsExactText)
+{
+    QWidget parent;
+    TextBox box(&parent);
+    const QString text = QStringLiteral("Title\r\n\r\nOne\r\nTwo\r\r  three  ");
+    box.setText(text);
+    EXPECT_EQ(box.text(), text);
+    box.appendText(QStringLiteral("\r\n\r\nmore"));
+    EXPECT_EQ(box.text(), text + QStringLiteral("\r\n\r\nmore"));
+}
+
+TEST_F(RuntimeTest, TwipsPaletteAndControlArrays)
+{
+    EXPECT_EQ(px(15), 1);
+    EXPECT_EQ(twips(120, 240, 1815, 375), QRect(8, 16, 121, 25));
+    EXPECT_EQ(paletteColor(2), QColor(0, 128, 0));
+    EXPECT_EQ(paletteColor(9), QColor(0, 0, 255));
+    EXPECT_EQ(paletteColor(13), QColor(255, 0, 255));
+    EXPECT_EQ(paletteIndexOf(QColor(255, 255, 255)), 15);
+    QWidget parent;
+    Label label(&parent);
+    setForeColor(&label, LightBlue);
+    EXPECT_EQ(foreColorIndex(&label), 9);
+
+    ControlArray<Label> arr;
+    arr.set(3, &label);
+    EXPECT_EQ(arr(3), &label);
+    EXPECT_FALSE(arr.contains(2));
+    try {
+        arr(2);
+        FAIL() << "no error for a missing index";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), ErrSubscriptOutOfRange);
+    }
+}
+
+TEST_F(RuntimeTest, SortedListsIgnoreLetterCaseAndKeepNothingChosen)
+{
+    QComboBox box;
+    for (const char* s : {"beta", "Alpha", "gamma", "Beta"})
+        addItemSorted(&box, QString::fromLatin1(s));
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_EQ(comboText(&box), QString());
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    EXPECT_EQ(items, (QStringList{"Alpha", "Beta", "beta", "gamma"}));
+}
+
+TEST_F(RuntimeTest, CursorRule)
+{
+    QWidget window;
+    QPushButton button(&window);
+    QPushButton unlisted(&window);
+    window.setCursor(programCursor());
+    setMultipleCursors(true);
+    applyMultipleCursors(&window, {&button});
+    EXPECT_FALSE(showsArrow(&button));
+    EXPECT_FALSE(showsArrow(&window));
+    setMultipleCursors(false);
+    applyMultipleCursors(&window, {&button});
+    EXPECT_TRUE(showsArrow(&button));
+    EXPECT_TRUE(showsArrow(&window));
+}
+
+TEST_F(RuntimeTest, MessageBoxSeamRecordsTitleTextIconAndAnswers)
+{
+    msgbox_seam::setNextAnswer(vbNo);
+    EXPECT_EQ(msgBox(QStringLiteral("Sure?"), MsgButtons::YesNo, MsgIcon::Question), vbNo);
+    reportFileError(RuntimeError(ErrFileNotFound));
+    reportFileError(RuntimeError(ErrPathNotFound));
+    reportFileError(RuntimeError(ErrInvalidPicture));
+    ASSERT_EQ(boxes().size(), 4u);
+    EXPECT_EQ(boxes()[0].title, QStringLiteral("Tornwick"));
+    EXPECT_EQ(boxes()[1].text, QStringLiteral("Error: File not found"));
+    EXPECT_EQ(boxes()[1].icon, MsgIcon::Critical);
+    EXPECT_EQ(boxes()[2].text, QStringLiteral("Error: Path not found"));
+    EXPECT_EQ(boxes()[3].text, QStringLiteral("Unexpected error"));
+    EXPECT_EQ(boxes()[3].icon, MsgIcon::None);
+    EXPECT_EQ(boxes()[3].buttons, MsgButtons::OkOnly);
+}
+
+TEST_F(RuntimeTest, BmpsPicturesTellMissingFolderMissingFileAndBadPicture)
+{
+    auto errorOf = [](const QString& name) {
+        try {
+            loadBmpsPicture(name);
+            return 0;
+        } catch (const RuntimeError& e) {
+            return e.number();
+        }
+    };
+    EXPECT_EQ(errorOf(QStringLiteral("dragon.jpg")), ErrPathNotFound);
+    makeBmps({QStringLiteral("Dragon.JPG=valid.jpg"), QStringLiteral("bad.gif=corrupt.gif"),
+              QStringLiteral("tower.gif=valid.gif")});
+    EXPECT_EQ(errorOf(QStringLiteral("dragon.jpg")), 0);  // letter case does not matter
+    EXPECT_EQ(errorOf(QStringLiteral("tower.gif")), 0);
+    EXPECT_EQ(errorOf(QStringLiteral("missing.gif")), ErrFileNotFound);
+    EXPECT_EQ(errorOf(QStringLiteral("bad.gif")), ErrInvalidPicture);
+}
+
+TEST_F(RuntimeTest, RandomSourceStaysBelowOneAndTakesInjectedValues)
+{
+    RandomSource& r = rng();
+    r.inject({0.0, 0.999999, 1.0, 0.5});
+    EXPECT_EQ(r.pick(43), 1);
+    EXPECT_EQ(r.pick(43), 43);
+    EXPECT_EQ(r.pick(43), 43);  // 1.0 is clamped below one
+    EXPECT_EQ(r.pick(10), 6);
+    r.Randomize();
+    for (int i = 0; i < 10000; ++i) {
+        const double x = r.Rnd();
+        ASSERT_GE(x, 0.0);
+        ASSERT_LT(x, 1.0);
+    }
+}

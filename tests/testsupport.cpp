@@ -1,0 +1,69 @@
+#include "testsupport.h"
+
+#include "core/programfolder.h"
+#include "runtime/cursors.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tw::test {
+
+void ProgramTest::SetUp()
+{
+    ASSERT_TRUE(dir_.isValid());
+    setProgramFolder(dir_.path());
+    setWorkingFolder(dir_.path());
+    msgbox_seam::setRecording(true);
+    msgbox_seam::clear();
+    msgbox_seam::setOnShow({});
+    resetProgramEnded();
+    rng().clearInjected();
+    setMultipleCursors(true);
+}
+
+void ProgramTest::TearDown()
+{
+    forms().destroyAll();
+    resetProgramEnded();
+    msgbox_seam::clear();
+    setProgramFolder({});
+    setWorkingFolder({});
+}
+
+void ProgramTest::writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(pathOf(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
+    f.write(bytes);
+}
+
+QByteArray ProgramTest::readFile(const QString& name) const
+{
+    QFile f(pathOf(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool ProgramTest::fileExists(const QString& name) const
+{
+    return QFile::exists(pathOf(name));
+}
+
+QString ProgramTest::fixture(const QString& name)
+{
+    return QStringLiteral(TORNWICK_FIXTURES) + u'/' + name;
+}
+
+void ProgramTest::makeBmps(const QStringList& fixtureFiles)
+{
+    QDir(dir_.path()).mkpath(QStringLiteral("bmps"));
+    for (const QString& f : fixtureFiles) {
+        const QString from = fixture(f.section(u'=', -1));
+        const QString to = pathOf(QStringLiteral("bmps/") + f.section(u'=', 0, 0));
+        QFile::remove(to);
+        ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
+    }
+}
+
+} // namespace tw::test
