@@ -1,6 +1,7 @@
 #include "fulltechtree.h"
 
 #include "app/opstartform.h"
+#include "runtime/art.h"
 #include "runtime/twips.h"
 
 using namespace tw;
@@ -30,4 +31,14 @@ void TreeScreen::createControls(TreeControls& c, FormWindow* w)
 void TreeScreen::Form_Unload()
 {
     endProgramIfMainScreenHidden();
+}
+
+QPixmap treeItemPicture(int screen, int index)
+{
+    return artPicture(QStringLiteral("tree/%1/%2").arg(screen).arg(index), twipsSize(750, 750));
+}
+
+QPixmap agePicture(int index)
+{
+    return artPicture(QStringLiteral("age/%1").arg(index), twipsSize(750, 750));
 }

@@ -39,3 +39,8 @@ class FullTechTree4 : public TreeScreen {
 public:
     FullTechTree4() : TreeScreen(4) {}
 };
+
+// The picture of tree item index on screen (1 to 4), and of age picture
+// index (0 to 3) on screen 1: the picture library of the information window.
+QPixmap treeItemPicture(int screen, int index);
+QPixmap agePicture(int index);
