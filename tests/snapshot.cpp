@@ -3,6 +3,7 @@
 #include "app/loginform.h"
 #include "app/opstartform.h"
 #include "app/splashform.h"
+#include "reference/fulltechtree.h"
 #include "runtime/form.h"
 
 #include <QApplication>
@@ -28,6 +29,10 @@ int main(int argc, char** argv)
         {QStringLiteral("login"), [] () -> Form& { return form<LoginForm>(); }},
         {QStringLiteral("splash"), [] () -> Form& { return form<frmSplash>(); }},
         {QStringLiteral("main"), [] () -> Form& { return form<OpstartForm>(); }},
+        {QStringLiteral("tree1"), [] () -> Form& { return form<FullTechTree>(); }},
+        {QStringLiteral("tree2"), [] () -> Form& { return form<FullTechTree2>(); }},
+        {QStringLiteral("tree3"), [] () -> Form& { return form<FullTechTree3>(); }},
+        {QStringLiteral("tree4"), [] () -> Form& { return form<FullTechTree4>(); }},
     };
     QStringList wanted;
     for (int i = 2; i < argc; ++i)

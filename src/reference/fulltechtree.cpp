@@ -10,6 +10,8 @@
 #include "runtime/palette.h"
 #include "runtime/twips.h"
 
+#include <algorithm>
+
 using namespace tw;
 
 namespace {
@@ -318,7 +320,7 @@ QColor treeFrameColor(TreeItemKind kind)
 const TreeScreenDesign& treeScreenDesign(int screen)
 {
     Q_ASSERT(screen >= 1 && screen <= kTreeScreens);
-    return kScreens[screen - 1];
+    return kScreens[std::clamp(screen, 1, kTreeScreens) - 1];
 }
 
 const TreeItem* findTreeItem(int screen, int index)
