@@ -799,30 +799,36 @@ TEST_F(MainScreenTest, PictureWindowLoadsSizesAndKeepsItsPictureOnFailure)
 
 // ------------------------------------------------------------- rendering
 
-// Renders the windows to PNG files in TORNWICK_RENDER_DIR, to be looked at.
-TEST_F(MainScreenTest, RenderWindows)
+// Renders the windows (to PNG files in TORNWICK_RENDER_DIR when it is set, to
+// be looked at); each picture has its window's size.
+TEST_F(MainScreenTest, WindowsRenderAtTheirDesignSizes)
 {
-    const QString dir = qEnvironmentVariable("TORNWICK_RENDER_DIR");
+    QString dir = qEnvironmentVariable("TORNWICK_RENDER_DIR");
     if (dir.isEmpty())
-        GTEST_SKIP() << "set TORNWICK_RENDER_DIR to render the windows";
+        dir = folder();
+    auto render = [&](QWidget* w, const QString& name, QSize size) {
+        const QPixmap shot = w->grab();
+        EXPECT_EQ(shot.deviceIndependentSize().toSize(), size) << name.toStdString();
+        EXPECT_TRUE(shot.save(dir + u'/' + name + QStringLiteral(".png")));
+    };
     rng().inject({0.0});
     showMain();
     hover(c().Label2);
-    main().window()->grab().save(dir + QStringLiteral("/main.png"));
+    render(main().window(), QStringLiteral("main"), twipsSize(10920, 7545));
     const QRect links = c().Label1->geometry().united(c().Label3->geometry()).adjusted(-8, -8, 8, 8);
     c().Frame1->grab(links).scaled(links.size() * 3).save(dir + QStringLiteral("/main-links.png"));
     main().Label1_Click();
-    main().window()->grab().save(dir + QStringLiteral("/main-all.png"));
+    render(main().window(), QStringLiteral("main-all"), twipsSize(10920, 7545));
     main().AboutCommand_Click();
-    main().window()->grab().save(dir + QStringLiteral("/main-about.png"));
-    form<frmAbout>().window()->grab().save(dir + QStringLiteral("/about.png"));
+    render(main().window(), QStringLiteral("main-about"), twipsSize(10920, 7545));
+    render(form<frmAbout>().window(), QStringLiteral("about"), twipsSize(7710, 4260));
     ScoreForm& score = form<ScoreForm>();
     score.Show();
     for (int t = 0; t < score.ui().SSTab1->count(); ++t) {
         score.ui().SSTab1->setCurrentIndex(t);
-        score.window()->grab().save(dir + QStringLiteral("/score-%1.png").arg(t));
+        render(score.window(), QStringLiteral("score-%1").arg(t), twipsSize(7305, 4170));
     }
     makeBmps({QStringLiteral("dragon.jpg=valid.jpg")});
     main().RoRCheats_Click();
-    form<Buildings>().window()->grab().save(dir + QStringLiteral("/buildings.png"));
+    render(form<Buildings>().window(), QStringLiteral("buildings"), QSize(40, 30));
 }
