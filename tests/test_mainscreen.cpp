@@ -414,9 +414,9 @@ TEST_F(MainScreenTest, ControlsStandAtTheirPlaces)
         {c().Label2, {1560, "Print All Quotes into file"}},
         {c().Label3, {3720, "View A Random Quote"}},
     };
-    for (const auto& [link, spec] : links) {
-        EXPECT_EQ(link->pos(), twipsPoint(spec.first, 5880));
-        EXPECT_EQ(link->text(), QString::fromLatin1(spec.second));
+    for (const auto& [link, want] : links) {
+        EXPECT_EQ(link->pos(), twipsPoint(want.first, 5880));
+        EXPECT_EQ(link->text(), QString::fromLatin1(want.second));
         EXPECT_EQ(link->size(), link->sizeHint());
         EXPECT_TRUE(link->font().bold());
         EXPECT_EQ(link->cursor().shape(), Qt::ArrowCursor);
