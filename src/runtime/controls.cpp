@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -367,6 +368,20 @@ void TextBox::setText(const QString& text)
 {
     text_ = text;
     setPlainText(displayText(text_));
+    verticalScrollBar()->setValue(0);
+}
+
+void TextBox::appendText(const QString& more)
+{
+    // A CR LF split between the two parts shows as one break: show it all anew.
+    if (text_.isEmpty() || (text_.endsWith(u'\r') && more.startsWith(u'\n'))) {
+        setText(text_ + more);
+        return;
+    }
+    text_ += more;
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(displayText(more));
     verticalScrollBar()->setValue(0);
 }
 

@@ -180,7 +180,9 @@ public:
     explicit TextBox(QWidget* parent, bool readOnly = true);
     void setText(const QString& text);
     const QString& text() const { return text_; }
-    void appendText(const QString& more) { setText(text_ + more); }
+    // Adds to the end; the same as setText(text() + more), without laying
+    // out the text already shown again.
+    void appendText(const QString& more);
     MouseHooks hooks;
 
 protected:
