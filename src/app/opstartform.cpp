@@ -100,7 +100,9 @@ OpstartForm::~OpstartForm()
 
 void OpstartForm::createControls(OpstartControls& c, FormWindow* w)
 {
-    w->setPicture(artPicture(QStringLiteral("background/main"), twipsSize(10920, 7545)));
+    // Larger than the window: the windows that copy this picture are up to
+    // 9660 wide and 8085 high and must not show a bare edge.
+    w->setPicture(artPicture(QStringLiteral("background/main"), twipsSize(12000, 9000)));
     auto clearLinks = [this] { hoverLink(nullptr); };
     auto nothing = [](QPoint) {};
     auto clears = [clearLinks](QPoint) { clearLinks(); };
