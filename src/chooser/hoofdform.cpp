@@ -393,12 +393,14 @@ void HoofdForm::MatchCommand_Click()
     ChooserTicks ticked;
     for (int p = 1; p <= kChooserItemCount; ++p)
         ticked[std::size_t(p - 1)] = c.boxAt(p)->value();
-    for (int i = 0; i < kCivilizationCount; ++i)
-        setCaptionColor(c.CivCheck(i), White);
+    // White for all, then green for those that match: each option is written
+    // once, with its final colour, and only when that colour is new.
     const CivilizationSet matched = matchCivilizations(ticked);
-    for (int i = 0; i < kCivilizationCount; ++i)
-        if (matched[std::size_t(i)])
-            setCaptionColor(c.CivCheck(i), Green);
+    for (int i = 0; i < kCivilizationCount; ++i) {
+        const int colour = matched[std::size_t(i)] ? Green : White;
+        if (foreColorIndex(c.CivCheck(i)) != colour)
+            setCaptionColor(c.CivCheck(i), colour);
+    }
 }
 
 void HoofdForm::ClearCommand_Click()
