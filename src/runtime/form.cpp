@@ -434,6 +434,7 @@ void FormRegistry::destroyAll()
     }
     byType_.clear();
     order_.clear();
+    setAboutCursorSource({});  // the window that registered it is gone
     purgeRetiredWindows();
 }
 
