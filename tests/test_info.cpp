@@ -441,5 +441,23 @@ TEST_F(InfoTest, AWriteToAControlTheWindowLacksIsARunTimeError)
 {
     EXPECT_THROW(info().applyWrites(info::opWrites({"hide NoSuchControl"})), RuntimeError);
     EXPECT_THROW(info().applyWrites(info::opWrites({"caption UpgrReq = text"})), RuntimeError);
-    EXPECT_NO_THROW(info().applyWrites(info::opWrites({"TimeMenuHidden"})));
+}
+
+TEST_F(InfoTest, ChangesMeasuredFromTheDesignLayoutHappenOncePerOpening)
+{
+    ShowInfoHoplite();
+    const int height = info().height();
+    auto& c = info().ui();
+    for (int i = 0; i < 3; ++i) {
+        info().applyWrites(info::opWrites({"TimeMenuHidden", "Hourglass", "place UpgrReq 120,240,6375,3390"}));
+        EXPECT_EQ(info().height(), height - 300);
+        EXPECT_FALSE(c.METijdProduction->isVisible());
+        EXPECT_EQ(leftOf(c.AttackSkill), 1440 - 45);  // 50 twips left, to the pixel
+        EXPECT_EQ(heightOf(c.UpgrReq), 3390);
+    }
+    // The menu bar holds the two other menus still; the body stays below it.
+    EXPECT_TRUE(c.menuBar->isVisible());
+    ShowInfoHoplite();
+    EXPECT_EQ(info().height(), height);
+    EXPECT_EQ(leftOf(info().ui().AttackSkill), 1440);
 }

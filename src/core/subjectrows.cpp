@@ -677,15 +677,39 @@ QString sourceToolTip(QStringView control)
 
 // ---------------------------------------------------------------- tables
 
-const std::vector<SubjectRow>& rows(RowTable table)
+namespace {
+
+// The row tables each filler reads, from the files that hold them. A family
+// of rows added later appends its table here.
+std::vector<const std::vector<SubjectRow>*> sourcesOf(RowTable table)
 {
-    static const std::vector<SubjectRow> none;
     switch (table) {
     case RowTable::UnitChain:
-        return landUnitRows();
-    default:
-        return none;
+        return {&landUnitRows()};
+    case RowTable::Buildings:
+    case RowTable::Ages:
+    case RowTable::RiseOfRome:
+    case RowTable::Technologies:
+    case RowTable::Towers:
+    case RowTable::HeroesCheats:
+        break;
     }
+    return {};
+}
+
+} // namespace
+
+const std::vector<SubjectRow>& rows(RowTable table)
+{
+    static std::map<RowTable, std::vector<SubjectRow>> joined;
+    auto it = joined.find(table);
+    if (it == joined.end()) {
+        std::vector<SubjectRow> all;
+        for (const auto* src : sourcesOf(table))
+            all.insert(all.end(), src->begin(), src->end());
+        it = joined.emplace(table, std::move(all)).first;
+    }
+    return it->second;
 }
 
 const SubjectRow* findRow(RowTable table, QStringView key)
