@@ -446,15 +446,16 @@ TEST_F(TechTreeTest, EveryItemOpensItsOwnSubject)
     EXPECT_EQ(QString::fromLatin1(findTreeItem(4, 101)->subject), QStringLiteral("Mysticim"));
 }
 
-TEST_F(TechTreeTest, AgeClickOpensTheAgeAndLeavesHebbenCheck)
+TEST_F(TechTreeTest, AgeClickOpensTheAgeWhoseLayoutClearsHebbenCheck)
 {
+    // The click itself leaves HebbenCheck alone; the age layout unticks it.
     const char* ages[] = {"Stone Age", "Tool Age", "Bronze Age", "Iron Age"};
-    form<FullTechTree>().ui().HebbenCheck->setValue(true);
     for (int s = 1; s <= kTreeScreens; ++s)
         for (int i = 0; i < 4; ++i) {
+            form<FullTechTree>().ui().HebbenCheck->setValue(true);
             QTest::mouseClick(treeScreen(s).ui().AgeImage(i), Qt::LeftButton);
             EXPECT_EQ(infoCaption(), QStringLiteral("Information on ") + QLatin1String(ages[i]));
-            EXPECT_TRUE(hebben());
+            EXPECT_FALSE(hebben());
         }
 }
 
