@@ -5,6 +5,11 @@
 #include "app/splashform.h"
 #include "chooser/civform.h"
 #include "chooser/hoofdform.h"
+#include "quickref/bugsform.h"
+#include "quickref/cheatdatabaseform.h"
+#include "quickref/randomsetsform.h"
+#include "quickref/rorform.h"
+#include "quickref/tipsform.h"
 #include "reference/fulltechtree.h"
 #include "runtime/form.h"
 
@@ -37,6 +42,17 @@ int main(int argc, char** argv)
         {QStringLiteral("tree2"), [] () -> Form& { return form<FullTechTree2>(); }},
         {QStringLiteral("tree3"), [] () -> Form& { return form<FullTechTree3>(); }},
         {QStringLiteral("tree4"), [] () -> Form& { return form<FullTechTree4>(); }},
+        {QStringLiteral("cheats"), [] () -> Form& {
+             form<CheatDatabaseForm>().setCaption(QStringLiteral("AoE Cheats"));
+             return form<CheatDatabaseForm>();
+         }},
+        {QStringLiteral("tips"), [] () -> Form& {
+             form<TipsForm>().setCaption(QStringLiteral("AoE Tips"));
+             return form<TipsForm>();
+         }},
+        {QStringLiteral("bugs"), [] () -> Form& { return form<BugsForm>(); }},
+        {QStringLiteral("ror"), [] () -> Form& { return form<RoRForm>(); }},
+        {QStringLiteral("random"), [] () -> Form& { return form<RandomSetsForm>(); }},
     };
     QStringList wanted;
     for (int i = 2; i < argc; ++i)

@@ -1,26 +1,154 @@
 #include "cheatdatabaseform.h"
 
+#include "app/buildingsform.h"
 #include "app/opstartform.h"
+#include "core/cheattables.h"
+#include "core/errors.h"
+#include "runtime/cursors.h"
+#include "runtime/msgbox.h"
+#include "runtime/palette.h"
 #include "runtime/twips.h"
+
+#include <QEvent>
 
 using namespace tw;
 
+namespace {
+
+constexpr int kLeft = 1365;
+constexpr int kTop = 2430;
+
+const QColor kYellow(255, 255, 0);
+
+// Keeps a window at its design place: the player cannot move it.
+class PinnedPlace : public QObject {
+public:
+    PinnedPlace(QWidget* window, QPoint place) : QObject(window), place_(place) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Move && !restoring_) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->pos() != place_) {
+                restoring_ = true;
+                w->move(place_);
+                restoring_ = false;
+            }
+        }
+        return false;
+    }
+
+private:
+    QPoint place_;
+    bool restoring_ = false;
+};
+
+Label* yellowLabel(QWidget* w, const QString& caption, Qt::Alignment align)
+{
+    auto* label = new Label(w, caption);
+    setForeColor(label, kYellow);
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
 CheatDatabaseForm::CheatDatabaseForm()
-    : FormOf(FormStyle{.caption = QStringLiteral("Cheat Database"), .border = BorderStyle::FixedToolWindow, .showInTaskbar = false, .start = StartPosition::Manual, .left = 1365, .top = 2430, .clientWidth = 5055, .clientHeight = 2745})
+    : FormOf(FormStyle{.caption = QStringLiteral("Cheat Database"),
+                       .border = BorderStyle::FixedToolWindow,
+                       .showInTaskbar = false,
+                       .start = StartPosition::Manual,
+                       .left = kLeft,
+                       .top = kTop,
+                       .clientWidth = 5055,
+                       .clientHeight = 2745})
 {
 }
 
 void CheatDatabaseForm::createControls(CheatDatabaseFormControls& c, FormWindow* w)
 {
-    c.Notice = new Label(w, QStringLiteral("This window is being built."));
-    place(c.Notice, 240, 240, 4000, 300);
-    c.CheatLabel.set(0, new Label(w, QStringLiteral("DIEDIEDIE")));
+    new PinnedPlace(w, twipsPoint(kLeft, kTop));
+
+    c.InstructionsLabel = yellowLabel(
+        w, QStringLiteral("Press 'Enter' in a game, enter one of the cheats on this page and press 'Enter' again."),
+        Qt::AlignLeft);
+    place(c.InstructionsLabel, 120, 120, 4935, 495);
+
+    const QFont heading = [] {
+        QFont f = makeFont(QStringLiteral("Times New Roman"), 14.25);
+        f.setUnderline(true);
+        return f;
+    }();
+    c.NoLabel = yellowLabel(w, QStringLiteral("Cheat :"), Qt::AlignHCenter);
+    c.NoLabel->setFont(heading);
+    place(c.NoLabel, 120, 720, 1830, 375);
+    c.NoLabel1 = yellowLabel(w, QStringLiteral("Result Of Cheat :"), Qt::AlignHCenter);
+    c.NoLabel1->setFont(heading);
+    place(c.NoLabel1, 2160, 720, 2895, 375);
+
+    c.CheatLabel.set(0, yellowLabel(w, QStringLiteral("DIEDIEDIE"), Qt::AlignHCenter));
     place(c.CheatLabel(0), 120, 1200, 1830, 1095);
-    c.CheatLabel.set(1, new Label(w, QStringLiteral("KILLS EVRYONE")));
+    c.CheatLabel.set(1, yellowLabel(w, QStringLiteral("KILLS EVRYONE"), Qt::AlignHCenter));
     place(c.CheatLabel(1), 2160, 1200, 2895, 1095);
+
+    c.Lijn.set(0, new LineControl(w, 2040, 720, 2040, 2280, Qt::white, 2));
+
+    c.Scroller = new QScrollBar(Qt::Horizontal, w);
+    place(c.Scroller, 120, 2400, 4815, 255);
+    c.Scroller->setRange(0, 24);
+    c.Scroller->setSingleStep(1);
+    c.Scroller->setPageStep(1);
+    c.Scroller->setValue(0);
+    c.Scroller->setCursor(Qt::ArrowCursor);
+    QObject::connect(c.Scroller, &QScrollBar::valueChanged, c.Scroller, [this](int) { safely([this] { Scroller_Change(); }); });
+}
+
+void CheatDatabaseForm::Form_Activate()
+{
+    setPicture(mainScreenPicture());
+    applyMultipleCursors(window(), {});
+}
+
+void CheatDatabaseForm::Scroller_Change()
+{
+    Buildings& picture = form<Buildings>();
+    try {
+        auto& c = ui();
+        const CheatSet set = cheatSetOf(caption());
+        if (set == CheatSet::None) {
+            picture.Unload();
+            return;
+        }
+        // A value above the table's last row comes down to it first; the
+        // change that raises shows the same row.
+        c.Scroller->setMaximum(cheatScrollerMaximum(set));
+        const CheatRow& row = cheatRows(set).at(std::size_t(c.Scroller->value()));
+        c.CheatLabel(0)->setCaption(row.code);
+        c.CheatLabel(1)->setCaption(row.result);
+        if (row.picture.isEmpty()) {
+            picture.Unload();
+            return;
+        }
+        picture.loadPicture(row.picture);
+        picture.setCaption(QStringLiteral("Picture of cheat:"));
+        picture.Show();
+        picture.placeBeside(*this, 100);
+        picture.sizeToPicture();
+        // The scroll bar keeps the keyboard: this window stays the active one.
+        if (visible()) {
+            window()->activateWindow();
+            activate();
+        }
+    } catch (const RuntimeError&) {
+        picture.Unload();
+    } catch (const std::exception&) {
+        picture.Unload();
+    }
 }
 
 void CheatDatabaseForm::Form_Unload()
 {
+    form<Buildings>().Unload();
     endProgramIfMainScreenHidden();
 }

@@ -1,18 +1,31 @@
 #pragma once
-// The cheat window. Stands in with its caption and closing rule until the window is built.
+// The cheat window: the cheat codes of the game or of its expansion, one at a
+// time on a scroll bar, with the picture of a special unit beside it. The
+// caption, set by the opener, chooses the table.
 #include "runtime/controls.h"
 #include "runtime/form.h"
 
+#include <QScrollBar>
+
 struct CheatDatabaseFormControls {
-    tw::Label* Notice = nullptr;
+    tw::Label* InstructionsLabel = nullptr;
+    tw::Label* NoLabel = nullptr;   // "Cheat :"
+    tw::Label* NoLabel1 = nullptr;  // "Result Of Cheat :"
     tw::ControlArray<tw::Label> CheatLabel;  // 0 the cheat, 1 its result
+    tw::ControlArray<tw::LineControl> Lijn;
+    QScrollBar* Scroller = nullptr;
 };
 
 class CheatDatabaseForm : public tw::FormOf<CheatDatabaseFormControls> {
 public:
     CheatDatabaseForm();
 
+    // The scroll bar's value changed (by the player or the program): shows
+    // that row of the caption's table and its picture beside the window.
+    void Scroller_Change();
+
 protected:
     void createControls(CheatDatabaseFormControls& c, tw::FormWindow* w) override;
+    void Form_Activate() override;
     void Form_Unload() override;
 };

@@ -1,6 +1,11 @@
 #include "tipsform.h"
 
 #include "app/opstartform.h"
+#include "core/programfolder.h"
+#include "core/random.h"
+#include "core/tips.h"
+#include "runtime/art.h"
+#include "runtime/cursors.h"
 #include "runtime/twips.h"
 
 using namespace tw;
@@ -12,8 +17,107 @@ TipsForm::TipsForm()
 
 void TipsForm::createControls(TipsFormControls& c, FormWindow* w)
 {
-    c.Notice = new Label(w, QStringLiteral("This window is being built."));
-    place(c.Notice, 240, 240, 4000, 300);
+    c.Picture1 = new PictureBox(w, true);
+    c.Picture1->setBackground(Qt::white);
+    c.Picture1->setBorder(true);
+    place(c.Picture1, 0, 120, 5535, 6315);
+    c.Picture1Icon = new ImageBox(c.Picture1, false);
+    c.Picture1Icon->move(1, 1);
+    c.Picture1Icon->setPicture(artPicture(QStringLiteral("picture/tip"), twipsSize(480, 480)));
+
+    c.Label1 = new Label(c.Picture1, QStringLiteral("Did you know..."));
+    c.Label1->setFont(makeFont(QStringLiteral("Times New Roman"), 11.25, true));
+    place(c.Label1, 540, 180, 2655, 255);
+
+    c.TipText = new Label(c.Picture1);
+    c.TipText->setFont(makeFont(QStringLiteral("Times New Roman"), 12));
+    c.TipText->setWordWrap(true);
+    place(c.TipText, 180, 840, 5175, 5355);
+
+    c.NextTipButton = new CommandButton(w, QStringLiteral("&Next Tip"));
+    place(c.NextTipButton, 5640, 120, 1215, 375);
+    c.NextTipButton->hooks.onClick = [this] { NextTipButton_Click(); };
+    c.PrevTipButton = new CommandButton(w, QStringLiteral("&Previous Tip"));
+    place(c.PrevTipButton, 5640, 600, 1215, 375);
+    c.PrevTipButton->hooks.onClick = [this] { PrevTipButton_Click(); };
+    c.RndTipButton = new CommandButton(w, QStringLiteral("&Random Tip"));
+    place(c.RndTipButton, 5640, 1200, 1215, 375);
+    c.RndTipButton->hooks.onClick = [this] { RndTipButton_Click(); };
+    c.OKButton = new CommandButton(w, QStringLiteral("Go Back"));
+    place(c.OKButton, 5640, 1800, 1215, 375);
+    c.OKButton->hooks.onClick = [this] { OKButton_Click(); };
+    c.OKButton->setDefault(true);
+    w->setDefaultButton(c.OKButton);
+    w->setCancelButton(c.OKButton);
+}
+
+void TipsForm::Form_Activate()
+{
+    auto& c = ui();
+    setPicture(mainScreenPicture());
+    applyMultipleCursors(window(), {c.NextTipButton, c.PrevTipButton, c.RndTipButton, c.OKButton});
+
+    Tips.clear();
+    CurrentTip = 0;
+    const QString name = tipsFileName(caption());
+    if (name.isEmpty()) {
+        TipFile.clear();
+        c.TipText->setCaption(QString());
+        return;
+    }
+    const TipsFile file = readTipsFile(workingFolder(), name);
+    TipFile = file.path;
+    if (file.status == TipsFile::Status::Missing) {
+        c.TipText->setCaption(tipsFileNotFoundText(TipFile));
+        return;
+    }
+    rng().Randomize();
+    switch (file.status) {
+    case TipsFile::Status::Unreadable:
+        c.TipText->setCaption(tipsFileUnreadableText(TipFile));
+        return;
+    case TipsFile::Status::NotText:
+        c.TipText->setCaption(tipsFileNotTextText(TipFile));
+        return;
+    case TipsFile::Status::Read:
+    case TipsFile::Status::Missing:
+        break;
+    }
+    Tips = file.tips;
+    if (Tips.isEmpty()) {
+        c.TipText->setCaption(tipsFileEmptyText(TipFile));
+        return;
+    }
+    showTip(1);
+}
+
+void TipsForm::showTip(int n)
+{
+    CurrentTip = n;
+    ui().TipText->setCaption(tipText(Tips.at(n - 1)));
+}
+
+void TipsForm::NextTipButton_Click()
+{
+    if (!Tips.isEmpty())
+        showTip(nextTip(CurrentTip, int(Tips.size())));
+}
+
+void TipsForm::PrevTipButton_Click()
+{
+    if (!Tips.isEmpty())
+        showTip(previousTip(CurrentTip, int(Tips.size())));
+}
+
+void TipsForm::RndTipButton_Click()
+{
+    if (!Tips.isEmpty())
+        showTip(randomTip(int(Tips.size()), rng()));
+}
+
+void TipsForm::OKButton_Click()
+{
+    Unload();
 }
 
 void TipsForm::Form_Unload()
