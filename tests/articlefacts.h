@@ -16,6 +16,7 @@
 // separator before the group, "text" a piece given exactly, "text"… (or
 // "text"...) a piece that begins with the text; either may carry ×n too.
 #include "core/strategycatalogue.h"
+#include "printqt.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "app/loginform.h"
 #include "app/opstartform.h"
 #include "app/splashform.h"
+#include "quickref/hotkeysform.h"
+#include "strategy/strategyform.h"
 #include "runtime/form.h"
 
 #include <QApplication>
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
         {QStringLiteral("login"), [] () -> Form& { return form<LoginForm>(); }},
         {QStringLiteral("splash"), [] () -> Form& { return form<frmSplash>(); }},
         {QStringLiteral("main"), [] () -> Form& { return form<OpstartForm>(); }},
+        {QStringLiteral("strategy"), [] () -> Form& { return form<StrategyForm>(); }},
+        {QStringLiteral("hotkeys"), [] () -> Form& { return form<HotkeysForm>(); }},
     };
     QStringList wanted;
     for (int i = 2; i < argc; ++i)

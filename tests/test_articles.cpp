@@ -1,6 +1,7 @@
 // The article files, their loader and composer, the dispatch tables and the
 // checks over the whole library.
 #include "testsupport.h"
+#include "printqt.h"
 
 #include "core/articlereport.h"
 #include "core/strategycatalogue.h"
