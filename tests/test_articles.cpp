@@ -161,10 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoaderFault{"PieceUnclosed", "T Title|\n| trailing space \n", 2, "closing '|'"},
         LoaderFault{"NoSpaceAfterSeparator", "T Title|\n|x|\n", 2, "followed by one space"},
         LoaderFault{"FourBars", "T Title|\n|||| x|\n", 2, "no separator"},
-        LoaderFault{"UnknownSeparator", "T Title|\n* x|\n", 2, "unknown separator"},
+        LoaderFault{"UnknownSeparator", "T Title|\n{CR LF} x|\n", 2, "unknown separator"},
+        LoaderFault{"NoSeparator", "T Title|\nTribes are ranked here.|\n", 2, "a line starts with 'T ' (the title line), a separator"},
         LoaderFault{"SeparatorAlone", "T Title|\n|\n", 2, "without text"},
-        LoaderFault{"Tab", "T Title|\n| a\tb|\n", 2, "tab character at column 2"},
-        LoaderFault{"ControlCharacter", "T Title|\n| a\x01|\n", 2, "control character U+0001"},
+        LoaderFault{"Tab", "T Title|\n| a\tb|\n", 2, "tab character at column 4"},
+        LoaderFault{"ControlCharacter", "T Title|\n| a\x01|\n", 2, "control character U+0001 at column 4"},
         LoaderFault{"OutsideWindows1252", "T Title|\n| snow \xE2\x98\x83|\n", 2, "has no Windows-1252 form"},
         LoaderFault{"InvalidUtf8", "T Title|\n| \xC3|\n", 2, "not valid UTF-8"},
         LoaderFault{"ByteOrderMark", "\xEF\xBB\xBFT Title|\n| x|\n", 1, "byte-order mark"},
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoaderFault{"PieceBeforeTitle", "| x|\nT Title|\n", 1, "before the title line"},
         LoaderFault{"SecondTitle", "T A|\nT B|\n", 2, "second title line"},
         LoaderFault{"TooLong", "T Title|\n| " + QByteArray(941, 'x') + "|\n", 2, "941 characters, at most 940"},
-        LoaderFault{"UnknownMarker", "T Title|\n| {{paragraf}}|\n", 2, "unknown marker '{{paragraf}}'"},
+        LoaderFault{"UnknownMarker", "T Title|\n| {{paragraf}}|\n", 2, "unknown marker '{{paragraf}}' at column 3"},
         LoaderFault{"UnclosedMarker", "T Title|\n| {{paragraph|\n", 2, "not closed"},
         LoaderFault{"StrayClose", "T Title|\n| a}} b|\n", 2, "closes no marker"},
         LoaderFault{"FolderTwice", "T Title|\n| {{folder}} {{folder}}|\n", 2, "twice"},
@@ -345,9 +346,10 @@ TEST(ArticleLibrary, EveryCategoryWithArticlesHasItsFactsTable)
         bool laidDown = false;
         for (const CatalogueEntry* e : strategyData().catalogue().articleEntries())
             laidDown = laidDown || (e->category == category && strategyData().article(e->file));
-        if (laidDown)
+        if (laidDown) {
             EXPECT_TRUE(QFile::exists(QStringLiteral(TORNWICK_TESTS_DIR "/test_articles_") + folder + QStringLiteral(".cpp")))
                 << "tests/test_articles_" << folder.toStdString() << ".cpp";
+        }
     }
 }
 

@@ -76,7 +76,8 @@ private:
         qsizetype folderAt = -1;
         bool unwritten = false;
     };
-    Checked checkText(QStringView raw, bool allowFolder, const char* what) const;
+    // offset: where the text starts in its line, for the columns of messages.
+    Checked checkText(QStringView raw, qsizetype offset, bool allowFolder, const char* what) const;
     QStringView closedText(QStringView rest, const char* what) const;
 
     void title(QStringView line);
@@ -103,28 +104,28 @@ QStringView Parser::closedText(QStringView rest, const char* what) const
     fail(QStringLiteral("%1 must end with a closing '|' (it keeps spaces at the end of the text visible)").arg(QLatin1String(what)));
 }
 
-Parser::Checked Parser::checkText(QStringView raw, bool allowFolder, const char* what) const
+Parser::Checked Parser::checkText(QStringView raw, qsizetype offset, bool allowFolder, const char* what) const
 {
     Checked out;
+    auto column = [offset](qsizetype i) { return offset + i + 1; };
     out.text.reserve(raw.size());
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const QChar c = raw.at(i);
         if (c == u'\t')
-            fail(QStringLiteral("tab character at column %1 of the %2: align with spaces").arg(i + 1).arg(QLatin1String(what)));
+            fail(QStringLiteral("tab character at column %1: align with spaces").arg(column(i)));
         if (!printable1252(c)) {
             if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
-                fail(QStringLiteral("control character %1 at column %2 of the %3").arg(describe(c)).arg(i + 1).arg(QLatin1String(what)));
-            fail(QStringLiteral("character '%1' (%2) at column %3 of the %4 has no Windows-1252 form")
+                fail(QStringLiteral("control character %1 at column %2").arg(describe(c)).arg(column(i)));
+            fail(QStringLiteral("character '%1' (%2) at column %3 has no Windows-1252 form")
                      .arg(c.isSurrogate() ? QStringLiteral("?") : QString(c), describe(c))
-                     .arg(i + 1)
-                     .arg(QLatin1String(what)));
+                     .arg(column(i)));
         }
         if (c == u'}' && i + 1 < raw.size() && raw.at(i + 1) == u'}')
-            fail(QStringLiteral("'}}' at column %1 of the %2 closes no marker").arg(i + 1).arg(QLatin1String(what)));
+            fail(QStringLiteral("'}}' at column %1 closes no marker").arg(column(i)));
         if (c == u'{' && i + 1 < raw.size() && raw.at(i + 1) == u'{') {
             const qsizetype end = raw.indexOf(u"}}", i + 2);
             if (end < 0)
-                fail(QStringLiteral("marker '{{' at column %1 of the %2 is not closed with '}}'").arg(i + 1).arg(QLatin1String(what)));
+                fail(QStringLiteral("marker '{{' at column %1 is not closed with '}}'").arg(column(i)));
             const QStringView inner = raw.mid(i + 2, end - i - 2);
             const qsizetype colon = inner.indexOf(u':');
             const QStringView name = colon < 0 ? inner : inner.left(colon);
@@ -138,13 +139,13 @@ Parser::Checked Parser::checkText(QStringView raw, bool allowFolder, const char*
                 continue;
             }
             if (!contentMarkerKinds().contains(name.toString()))
-                fail(QStringLiteral("unknown marker '{{%1}}' at column %2 of the %3: use {{folder}} or one of {{%4}}, optionally with a note after a colon")
+                fail(QStringLiteral("unknown marker '{{%1}}' at column %2: use {{folder}} or one of {{%3}}, optionally with a note after a colon")
                          .arg(inner.toString())
-                         .arg(i + 1)
-                         .arg(QLatin1String(what), contentMarkerKinds().join(QStringLiteral("}}, {{"))));
+                         .arg(column(i))
+                         .arg(contentMarkerKinds().join(QStringLiteral("}}, {{"))));
             for (qsizetype k = i + 2; k < end; ++k)
                 if (!printable1252(raw.at(k)))
-                    fail(QStringLiteral("character %1 inside a marker of the %2").arg(describe(raw.at(k)), QLatin1String(what)));
+                    fail(QStringLiteral("character %1 at column %2 inside a marker").arg(describe(raw.at(k))).arg(column(k)));
             out.unwritten = true;
             out.text += raw.mid(i, end + 2 - i);
             i = end + 1;
@@ -168,9 +169,7 @@ void Parser::title(QStringView line)
         fail(QStringLiteral("second title line: an article has one 'T ...|' line"));
     if (!article_.pieces.empty())
         fail(QStringLiteral("the title line must come before the pieces"));
-    if (!line.startsWith(u"T "))
-        fail(QStringLiteral("a title line is 'T', one space, the title and a closing '|'"));
-    const Checked c = checkText(closedText(line.mid(2), "title line"), false, "title line");
+    const Checked c = checkText(closedText(line.mid(2), "title line"), 2, false, "title line");
     article_.titleLine = c.text;
     article_.titleUnwritten = c.unwritten;
     article_.titleLineNumber = lineNo_;
@@ -205,7 +204,7 @@ void Parser::piece(QStringView line)
         fail(QStringLiteral("separator '%1' without text: write one space, the text and a closing '|' (an empty piece is '%1 |')").arg(separatorToken(sep)));
     if (line.at(tokenLength) != u' ')
         fail(QStringLiteral("separator '%1' must be followed by one space, then the text").arg(separatorToken(sep)));
-    const Checked c = checkText(closedText(line.mid(tokenLength + 1), "piece"), true, "piece");
+    const Checked c = checkText(closedText(line.mid(tokenLength + 1), "piece"), tokenLength + 1, true, "piece");
     ArticlePiece p;
     p.separator = sep;
     p.text = c.text;
@@ -225,7 +224,7 @@ void Parser::picture(QStringView line)
     const QRegularExpressionMatch m = form.match(line.toString());
     if (!m.hasMatch())
         fail(QStringLiteral("a picture line is '@picture standard|picture-sized <file.jpg|file.gif in lower case> <caption>|'"));
-    const Checked caption = checkText(closedText(m.capturedView(3), "picture caption"), false, "picture caption");
+    const Checked caption = checkText(closedText(m.capturedView(3), "picture caption"), m.capturedStart(3), false, "picture caption");
     if (caption.unwritten)
         fail(QStringLiteral("a picture caption is fixed text and cannot hold a content marker"));
     if (caption.text.isEmpty())
@@ -264,14 +263,17 @@ StrategyArticle Parser::run(const QByteArray& bytes)
             continue;
         if (line.trimmed().isEmpty())
             fail(QStringLiteral("a line of spaces only: leave the line empty or write a piece ('| |' is an empty piece)"));
-        if (line.startsWith(u'T'))
+        if (line.startsWith(u"T "))
             title(line);
         else if (line.startsWith(u"@picture"))
             picture(line);
         else if (line.startsWith(u'@'))
             fail(QStringLiteral("unknown directive: the only one is @picture"));
-        else
+        else if (line.startsWith(u'|') || line.startsWith(u'+') || line.startsWith(u'{'))
             piece(line);
+        else
+            fail(QStringLiteral("a line starts with 'T ' (the title line), a separator ('||', '|', '+', '|||' or '{CR LF CR CR}'), "
+                                "'@picture' or '#' (a comment)"));
     }
     lineNo_ = 0;
     if (!haveTitle_)

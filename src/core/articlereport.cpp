@@ -1,5 +1,6 @@
 #include "articlereport.h"
 
+#include <algorithm>
 #include <set>
 
 namespace tw {

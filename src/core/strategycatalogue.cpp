@@ -300,23 +300,12 @@ StrategyCatalogue StrategyCatalogue::load(const ArticleSource& source)
     for (const Dispatcher& d : c.dispatchers_) {
         if (!d.isRoutine() && !referenced.count(d.name) && !blocks.count(d.name))
             throw ArticleFormatError(d.source, d.line, u"dispatcher %1 is reached from nowhere"_s.arg(d.name));
-        // A dispatcher reached from itself would never end.
+        // A dispatcher reached from itself would never end: follow the rows
+        // that reach it up to a dispatcher that nothing reaches.
         std::set<QString> seen{d.name};
-        for (const Dispatcher* at = &d;;) {
-            const auto up = referenced.find(at->name);
-            if (up == referenced.end())
-                break;
-            const Dispatcher* parent = nullptr;
-            for (const Dispatcher& p : c.dispatchers_)
-                for (const CatalogueEntry& e : p.entries)
-                    if (&e == up->second)
-                        parent = &p;
-            if (!parent)
-                break;
-            if (!seen.insert(parent->name).second)
+        for (auto up = referenced.find(d.name); up != referenced.end(); up = referenced.find(up->second->dispatcher))
+            if (!seen.insert(up->second->dispatcher).second)
                 throw ArticleFormatError(d.source, d.line, u"dispatcher %1 reaches itself"_s.arg(d.name));
-            at = parent;
-        }
     }
     return c;
 }
