@@ -308,8 +308,9 @@ TEST_F(StartupTest, QuickStartExitRule)
             w.Show();
             w.window()->close();
             EXPECT_EQ(programEnded(), r.ends && !mainShown) << "main shown: " << mainShown;
-            if (!programEnded())
+            if (!programEnded()) {
                 EXPECT_FALSE(w.isLoaded());
+            }
         }
     }
 }

@@ -479,15 +479,18 @@ TEST_F(StrategyTest, PicturesOfRoutinesAndOfHandlingDispatchersFailWithoutEnding
         strategy().Unload();
     }
 
-    // A standard picture: 100 twips wider and 300 twips higher than the picture.
+    // A standard picture shows whole: the window's frame comes around it.
     makeBmps({QStringLiteral("farm01.jpg=valid.jpg")});
     msgbox_seam::clear();
     choose(0, QStringLiteral("Farming"));
     press();
     EXPECT_TRUE(boxes().empty());
-    EXPECT_EQ(form<Buildings>().caption(), QStringLiteral("Farm01"));
-    EXPECT_EQ(form<Buildings>().width(), toTwips(px(40 * kTwipsPerPixel + 100)));
-    EXPECT_EQ(form<Buildings>().height(), toTwips(px(30 * kTwipsPerPixel + 300)));
+    Buildings& b = form<Buildings>();
+    EXPECT_EQ(b.caption(), QStringLiteral("Farm01"));
+    EXPECT_EQ(b.scaleWidth(), 40 * kTwipsPerPixel);
+    EXPECT_EQ(b.scaleHeight(), 30 * kTwipsPerPixel);
+    EXPECT_EQ(b.left(), 0);
+    EXPECT_EQ(b.top(), 0);
 }
 
 TEST_F(StrategyTest, EveryRoutineIsAnEntryPointOverTheTables)

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -69,6 +70,25 @@ QString displayText(const QString& text)
 }
 
 } // namespace
+
+QString shownLineBreaks(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            shown.append(u'\n');
+            const QChar pair = c == u'\r' ? u'\n' : u'\r';
+            if (i + 1 < n && text.at(i + 1) == pair)
+                ++i;
+        } else {
+            shown.append(c);
+        }
+    }
+    return shown;
+}
 
 // ------------------------------------------------------------------- Label
 
@@ -367,6 +387,20 @@ void TextBox::setText(const QString& text)
 {
     text_ = text;
     setPlainText(displayText(text_));
+    verticalScrollBar()->setValue(0);
+}
+
+void TextBox::appendText(const QString& more)
+{
+    // A CR LF split between the two parts shows as one break: show it all anew.
+    if (text_.isEmpty() || (text_.endsWith(u'\r') && more.startsWith(u'\n'))) {
+        setText(text_ + more);
+        return;
+    }
+    text_ += more;
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(displayText(more));
     verticalScrollBar()->setValue(0);
 }
 

@@ -42,6 +42,10 @@ void watchMouseMoves(W* w, MoveHandler fn)
     w->setMouseTracking(true);
 }
 
+// The text shown for a caption or a message: each CR LF, LF CR, lone CR or
+// lone LF is one line break.
+QString shownLineBreaks(const QString& text);
+
 // A label: plain text, transparent, word-wrapped unless auto-sized.
 class Label : public QLabel {
     Q_OBJECT
@@ -180,7 +184,9 @@ public:
     explicit TextBox(QWidget* parent, bool readOnly = true);
     void setText(const QString& text);
     const QString& text() const { return text_; }
-    void appendText(const QString& more) { setText(text_ + more); }
+    // Adds to the end; the same as setText(text() + more), without laying
+    // out the text already shown again.
+    void appendText(const QString& more);
     MouseHooks hooks;
 
 protected:

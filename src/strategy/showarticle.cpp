@@ -5,8 +5,6 @@
 #include "core/errors.h"
 #include "core/programfolder.h"
 #include "runtime/msgbox.h"
-#include "runtime/pictures.h"
-#include "runtime/twips.h"
 
 #include <QDir>
 
@@ -32,12 +30,14 @@ void showArticlePictureSteps(const ArticlePicture& picture)
 {
     Buildings& window = form<Buildings>();
     window.Show();
-    const QPixmap loaded = loadBmpsPicture(picture.file);
-    ImageBox* image = window.ui().MyImage;
-    image->setPicture(loaded);
-    const int margin = picture.sizing == PictureSizing::Standard ? 1 : 0;
-    window.setWidth(widthOf(image) + margin * 100);
-    window.setHeight(heightOf(image) + margin * 300);
+    window.loadPicture(picture.file);
+    if (picture.sizing == PictureSizing::Standard) {
+        // The margins for border and title bar are the window's own frame.
+        window.sizeToPicture();
+    } else {
+        window.setWidth(window.imageWidth());
+        window.setHeight(window.imageHeight());
+    }
     window.setTop(0);
     window.setLeft(0);
     window.setCaption(picture.caption);
