@@ -70,6 +70,14 @@ void pickAndPress(int list, const QString& title, const QString& chapter = {})
     f.ShowCommand_Click();
 }
 
+// The first press reads the dispatch tables of all seven categories.
+void BM_LoadTables(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StrategyData(kCompiledArticles));
+}
+BENCHMARK(BM_LoadTables)->Unit(benchmark::kMicrosecond);
+
 void BM_ParseLongest(benchmark::State& state)
 {
     const QByteArray bytes = longestShape();
