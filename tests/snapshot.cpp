@@ -11,6 +11,8 @@
 #include "quickref/rorform.h"
 #include "quickref/tipsform.h"
 #include "reference/fulltechtree.h"
+#include "quickref/hotkeysform.h"
+#include "strategy/strategyform.h"
 #include "runtime/form.h"
 
 #include <QApplication>
@@ -53,6 +55,8 @@ int main(int argc, char** argv)
         {QStringLiteral("bugs"), [] () -> Form& { return form<BugsForm>(); }},
         {QStringLiteral("ror"), [] () -> Form& { return form<RoRForm>(); }},
         {QStringLiteral("random"), [] () -> Form& { return form<RandomSetsForm>(); }},
+        {QStringLiteral("strategy"), [] () -> Form& { return form<StrategyForm>(); }},
+        {QStringLiteral("hotkeys"), [] () -> Form& { return form<HotkeysForm>(); }},
     };
     QStringList wanted;
     for (int i = 2; i < argc; ++i)
