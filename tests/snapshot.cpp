@@ -7,13 +7,13 @@
 #include "chooser/hoofdform.h"
 #include "quickref/bugsform.h"
 #include "quickref/cheatdatabaseform.h"
+#include "quickref/hotkeysform.h"
 #include "quickref/randomsetsform.h"
 #include "quickref/rorform.h"
 #include "quickref/tipsform.h"
 #include "reference/fulltechtree.h"
-#include "quickref/hotkeysform.h"
-#include "strategy/strategyform.h"
 #include "runtime/form.h"
+#include "strategy/strategyform.h"
 
 #include <QApplication>
 #include <QDir>

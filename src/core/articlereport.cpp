@@ -15,6 +15,13 @@ const QStringList& articlesEndingInLineBreak()
 
 namespace {
 
+// Articles that a window reads by itself, not through a dispatch table: the
+// known-bugs viewer's.
+bool readByAViewer(const QString& file)
+{
+    return file.startsWith(u"bugs/"_s);
+}
+
 QString where(const QString& source, int line)
 {
     return line > 0 ? u"%1:%2"_s.arg(source).arg(line) : source;
@@ -99,9 +106,19 @@ QStringList checkLibrary(const QString& root)
             faults << err.text();
         }
     }
-    for (const QString& file : data->source().files())
-        if (file.contains(u'/') && file.endsWith(u".txt"_s) && !named.count(file))
-            faults << u"%1: no dispatch table names this article"_s.arg(file);
+    for (const QString& file : data->source().files()) {
+        if (!file.contains(u'/') || !file.endsWith(u".txt"_s) || named.count(file))
+            continue;
+        if (readByAViewer(file)) {
+            try {
+                data->article(file);
+            } catch (const ArticleFormatError& err) {
+                faults << err.text();
+            }
+            continue;
+        }
+        faults << u"%1: no dispatch table names this article"_s.arg(file);
+    }
     return faults;
 }
 
