@@ -313,7 +313,7 @@ TEST_F(RandomSettingsTest, AListThatRefusesAValueStopsTheGeneration)
     EXPECT_EQ(boxes()[0].text, QStringLiteral("Stop hitting that button dude."));
     EXPECT_EQ(boxes()[0].icon, MsgIcon::None);
     EXPECT_EQ(boxes()[0].buttons, MsgButtons::OkOnly);
-    EXPECT_TRUE(boxes()[0].title.isEmpty() || boxes()[0].title == kProgramTitle);
+    EXPECT_EQ(boxes()[0].title, kProgramTitle);
     // What was set stays; the later steps are not made.
     const Settings s = shown();
     EXPECT_EQ(s.lists[0], QStringLiteral("Tiny"));
