@@ -11,6 +11,7 @@
 #include "runtime/palette.h"
 #include "runtime/twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace tw;
@@ -301,6 +302,7 @@ TEST_F(CheatsTest, TheWindowStaysAtItsPlace)
 {
     open(QStringLiteral("AoE Cheats"));
     cheats().window()->move(10, 10);
+    QCoreApplication::processEvents();
     EXPECT_EQ(cheats().window()->pos(), twipsPoint(1365, 2430));
 }
 

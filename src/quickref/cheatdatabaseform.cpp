@@ -9,7 +9,9 @@
 #include "runtime/palette.h"
 #include "runtime/twips.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QTimer>
 
 using namespace tw;
 
@@ -20,28 +22,52 @@ constexpr int kTop = 2430;
 
 const QColor kYellow(255, 255, 0);
 
-// Keeps a window at its design place: the player cannot move it.
+// Keeps a window at its design place: the player cannot move it. The window
+// goes back as soon as the event loop runs; a window manager that keeps
+// moving it elsewhere (more than 50 times in 2 seconds) wins, so that the two
+// never fight for good.
 class PinnedPlace : public QObject {
 public:
-    PinnedPlace(QWidget* window, QPoint place) : QObject(window), place_(place) { window->installEventFilter(this); }
+    PinnedPlace(QWidget* window, QPoint place) : QObject(window), window_(window), place_(place)
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
+    bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Move && !restoring_) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (w->pos() != place_) {
-                restoring_ = true;
-                w->move(place_);
-                restoring_ = false;
-            }
+        if (e->type() == QEvent::Move && !pending_ && !givenUp_ && window_->pos() != place_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] { putBack(); });
         }
         return false;
     }
 
 private:
+    static constexpr int kMaxTries = 50;
+
+    void putBack()
+    {
+        pending_ = false;
+        if (!since_.isValid() || since_.elapsed() > 2000) {
+            since_.start();
+            tries_ = 0;
+        }
+        if (window_->pos() == place_)
+            return;
+        if (++tries_ > kMaxTries) {
+            givenUp_ = true;
+            return;
+        }
+        window_->move(place_);
+    }
+
+    QWidget* window_;
     QPoint place_;
-    bool restoring_ = false;
+    QElapsedTimer since_;
+    int tries_ = 0;
+    bool pending_ = false;
+    bool givenUp_ = false;
 };
 
 Label* yellowLabel(QWidget* w, const QString& caption, Qt::Alignment align)
