@@ -127,7 +127,8 @@ void CheatDatabaseForm::createControls(CheatDatabaseFormControls& c, FormWindow*
     c.Scroller->setPageStep(1);
     c.Scroller->setValue(0);
     c.Scroller->setCursor(Qt::ArrowCursor);
-    QObject::connect(c.Scroller, &QScrollBar::valueChanged, c.Scroller, [this](int) { safely([this] { Scroller_Change(); }); });
+    QObject::connect(c.Scroller, &QScrollBar::valueChanged, c.Scroller,
+                     [this](int) { safely([this] { Scroller_Change(); }); });
 }
 
 void CheatDatabaseForm::Form_Activate()
