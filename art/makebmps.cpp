@@ -1,0 +1,139 @@
+// Writes the bmps folder beside the program: every picture file the program
+// opens, drawn by our own code.
+//   tornwick_makebmps <folder>            write the set into folder
+//   tornwick_makebmps --sheets <folder>   also write contact sheets (PNG) of the
+//                                         built-in pictures, for looking at them
+#include "art/bmpsart.h"
+#include "art/builtin.h"
+#include "art/painting.h"
+#include "art/subjects.h"
+#include "core/bmpsfiles.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+using namespace tw::art;
+
+// Pictures laid out in a grid with their names under them.
+QImage contactSheet(const QList<QPair<QString, QImage>>& pictures, int columns, int cellW, int cellH)
+{
+    const int rows = (int(pictures.size()) + columns - 1) / columns;
+    QImage sheet(columns * cellW, rows * cellH, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(64, 64, 64));
+    QPainter p(&sheet);
+    for (int i = 0; i < pictures.size(); ++i) {
+        const int x = (i % columns) * cellW, y = (i / columns) * cellH;
+        const QImage& img = pictures[i].second;
+        p.drawImage(x + (cellW - img.width()) / 2, y + 4, img);
+        p.setPen(Qt::white);
+        p.setFont(sansFont(9, false));
+        p.drawText(QRect(x, y + cellH - 14, cellW, 14), Qt::AlignCenter, pictures[i].first);
+    }
+    return sheet;
+}
+
+bool writeSheets(const QString& folder)
+{
+    QDir().mkpath(folder);
+    QList<QPair<QString, QImage>> items;
+    for (const TreeItem& t : treeItems())
+        items.append({t.subject, drawBuiltin(QStringLiteral("tree/%1/%2").arg(t.screen).arg(t.index), QSize(50, 50))});
+    bool ok = contactSheet(items, 12, 96, 70).save(folder + QStringLiteral("/items.png"));
+    // The same tiles at three times their size, pixel for pixel.
+    for (int part = 0; part * 40 < items.size(); ++part) {
+        QList<QPair<QString, QImage>> zoom;
+        for (int i = part * 40; i < std::min<int>(items.size(), part * 40 + 40); ++i)
+            zoom.append({items[i].first, items[i].second.scaled(150, 150)});
+        ok = contactSheet(zoom, 8, 156, 172).save(folder + QStringLiteral("/items-zoom%1.png").arg(part + 1)) && ok;
+    }
+
+    QList<QPair<QString, QImage>> large;
+    for (const char* n : {"Hoplite", "Leather Armor Cavalry", "Towncenter", "Hero Caesar", "Priest ", "Juggernaught"})
+        large.append({QString::fromUtf8(n), drawBuiltin(QStringLiteral("item/") + QString::fromUtf8(n), QSize(150, 150))});
+    ok = contactSheet(large, 6, 160, 172).save(folder + QStringLiteral("/items-large.png")) && ok;
+
+    QList<QPair<QString, QImage>> others;
+    for (const tw::art::Subject& s : subjects())
+        if (s.family == Family::Hero || s.family == Family::Cheat)
+            others.append({s.key, drawBuiltin(QStringLiteral("item/") + s.key, QSize(50, 50))});
+    for (const char* n : {"Siege Ram", "Unknown Thing", "Elite Guard", "Frigate"})
+        others.append({QString::fromUtf8(n), drawBuiltin(QStringLiteral("item/") + QString::fromUtf8(n), QSize(50, 50))});
+    ok = contactSheet(others, 12, 96, 70).save(folder + QStringLiteral("/heroes-cheats.png")) && ok;
+
+    QList<QPair<QString, QImage>> icons;
+    for (int i = 0; i < 4; ++i)
+        icons.append({ageName(i), drawBuiltin(QStringLiteral("age/") + ageName(i), QSize(50, 50))});
+    for (const char* n : {"Stand Ground", "Attack Ground", "Build", "Repair", "Heal", "Convert", "Unload"})
+        icons.append({QString::fromUtf8(n), drawBuiltin(QStringLiteral("command/") + QString::fromUtf8(n), QSize(54, 54))});
+    for (const char* n : {"food", "wood", "gold", "stone", "population", "attack", "armor", "piercing armor", "range",
+                          "line of sight", "hourglass"}) {
+        QImage on(33, 23, QImage::Format_ARGB32_Premultiplied);
+        on.fill(Qt::black);
+        QPainter(&on).drawImage(0, 0, drawBuiltin(QStringLiteral("stat/") + QString::fromUtf8(n), QSize(33, 23)));
+        icons.append({QString::fromUtf8(n), on.scaled(66, 46)});
+    }
+    for (const char* n : {"Wood", "Stone", "Gold", "Berries", "Gazelle", "Elephant", "Lion", "Alligator", "Fish"})
+        icons.append({QString::fromUtf8(n), drawBuiltin(QStringLiteral("resource/") + QString::fromUtf8(n), QSize(50, 50))});
+    icons.append({QStringLiteral("icon"), drawBuiltin(QStringLiteral("icon/program"), QSize(32, 32)).scaled(64, 64)});
+    icons.append({QStringLiteral("cursor"), drawBuiltin(QStringLiteral("cursor/program"), QSize(32, 32)).scaled(64, 64)});
+    icons.append({QStringLiteral("button cursor"), drawBuiltin(QStringLiteral("cursor/button"), QSize(32, 32)).scaled(64, 64)});
+    for (const char* n : {"next", "previous", "main", "question", "go back", "exit", "ok"})
+        icons.append({QString::fromUtf8(n), drawBuiltin(QStringLiteral("button/") + QString::fromUtf8(n), QSize(57, 57))});
+    icons.append({QStringLiteral("tree next"), drawBuiltin(QStringLiteral("button/next"), QSize(81, 35))});
+    ok = contactSheet(icons, 10, 96, 84).save(folder + QStringLiteral("/icons.png")) && ok;
+
+    const struct {
+        const char* name;
+        QSize size;
+    } big[] = {
+        {"background/main", QSize(728, 503)},   {"background/login", QSize(374, 321)},
+        {"background/splash", QSize(638, 478)}, {"background/about", QSize(514, 284)},
+        {"background/ror", QSize(575, 373)},    {"picture/main", QSize(201, 382)},
+        {"logo/tornwick", QSize(243, 60)},      {"logo/Age of Empires", QSize(243, 60)},
+        {"logo/Rise of Rome", QSize(259, 60)},  {"picture/zone", QSize(121, 65)},
+        {"splash/image3", QSize(177, 42)},      {"splash/image2", QSize(80, 37)},
+        {"splash/image1", QSize(52, 36)},       {"bar/cost", QSize(455, 20)},
+        {"bar/hit points", QSize(50, 7)},       {"background/age strip", QSize(65, 537)},
+    };
+    QList<QPair<QString, QImage>> small;
+    for (const auto& b : big)
+        if (b.size.width() < 300 && b.size.height() < 120)
+            small.append({QString::fromUtf8(b.name), drawBuiltin(QString::fromUtf8(b.name), b.size)});
+    ok = contactSheet(small, 4, 300, 100).save(folder + QStringLiteral("/misc.png")) && ok;
+    for (const auto& b : big) {
+        QString file = QString::fromUtf8(b.name);
+        file.replace(u'/', u'-').replace(u' ', u'-');
+        ok = drawBuiltin(QString::fromUtf8(b.name), b.size).save(folder + u'/' + file + QStringLiteral(".png")) && ok;
+    }
+    QList<QPair<QString, QImage>> bmps;
+    QDir().mkpath(folder + QStringLiteral("/bmps"));
+    for (const tw::BmpsFile& f : tw::bmpsFiles()) {
+        bmps.append({f.name, drawBmpsPicture(f)});
+        ok = bmps.last().second.save(folder + QStringLiteral("/bmps/") + f.name + QStringLiteral(".png")) && ok;
+    }
+    ok = contactSheet(bmps, 6, 540, 440).save(folder + QStringLiteral("/bmps.png")) && ok;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == u"--sheets")
+        return writeSheets(args[2]) ? 0 : 1;
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: tornwick_makebmps <folder> | --sheets <folder>\n");
+        return 2;
+    }
+    const QStringList problems = writeBmpsFolder(args[1]);
+    for (const QString& line : problems)
+        std::fprintf(stderr, "tornwick_makebmps: %s\n", qPrintable(line));
+    return problems.isEmpty() ? 0 : 1;
+}
