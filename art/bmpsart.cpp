@@ -302,7 +302,7 @@ QImage cheatPicture(const BmpsFile& f)
         textAt(p, QRectF(w - 84, 30, 80, 16), QStringLiteral("range 88"), 11, QColor(255, 240, 160), true,
                Qt::AlignRight | Qt::AlignVCenter);
     } else if (n.startsWith(u"flyingdutchman")) {
-        figure(p, hero, Emblem::Juggernaught);
+        figure(p, hero, Emblem::Juggernaught, 5);
     } else if (n.startsWith(u"bigdaddy") || n.startsWith(u"bigmomma")) {
         Ink ink;
         if (n.startsWith(u"bigmomma"))
@@ -310,10 +310,8 @@ QImage cheatPicture(const BmpsFile& f)
         figure(p, hero, Emblem::RocketCar, 0, ink);
     } else if (n.startsWith(u"blackrider")) {
         Ink ink;
-        ink.wood = QColor(40, 30, 30);
-        p.save();
+        ink.coat = QColor(44, 36, 36);
         figure(p, hero, Emblem::HorseArcher, 1, ink);
-        p.restore();
     } else if (n.startsWith(u"darkrain")) {
         figure(p, hero.translated(-34, 0), Emblem::Tree);
         figure(p, QRectF(hero.right() - 50, hero.top() + 40, 80, 80), Emblem::CompositeBow);
@@ -449,17 +447,17 @@ QImage mapPicture(const BmpsFile& f)
     p.drawRect(QRectF(-n / 2.0, -n / 2.0, n, n));
     // Four starting positions.
     const QColor players[] = {QColor(40, 60, 230), QColor(230, 40, 40), QColor(240, 230, 40), QColor(180, 110, 60)};
-    const QPointF starts[] = {{-0.3, -0.3}, {0.3, 0.3}, {0.3, -0.3}, {-0.3, 0.3}};
+    // Where the players start, in the map's own units (-1 .. 1 across).
+    const qreal reach = kind == u"Continental" ? 0.3 : kind == u"Mediterranean" ? 0.52 : 0.45;
+    const QPointF starts[] = {{-reach, -reach}, {reach, reach}, {reach, -reach}, {-reach, reach}};
     for (int i = 0; i < 4; ++i) {
-        QPointF at = starts[i] * n;
-        if (kind == u"Mediterranean")
-            at *= 1.45;
+        const QPointF at = starts[i] * (n / 2.0);
         p.setPen(QPen(Qt::black, 0.8));
         p.setBrush(players[i]);
         p.drawRect(QRectF(at.x() - 3, at.y() - 3, 6, 6));
     }
     p.restore();
-    captionBand(p, QRectF(0, h - 40, w, 40), f.caption + QStringLiteral(" — a Rise of Rome map"), 18);
+    captionBand(p, QRectF(0, h - 40, w, 40), f.subject + QStringLiteral(" — a Rise of Rome map"), 18);
     frame(p, QRectF(0, 0, w, h));
     return img;
 }
@@ -940,10 +938,17 @@ QImage articlePicture(const BmpsFile& f)
         QImage img = scene(w, h, QColor(90, 120, 170), QColor(100, 120, 70));
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        figure(p, QRectF(140, 60, 130, 150), Emblem::HeroBust);
+        // A villager behind a mask: the same player under another name.
+        figure(p, QRectF(140, 60, 130, 150), Emblem::Villager);
         p.setBrush(QColor(30, 30, 40));
         p.setPen(QPen(Qt::black, 1));
-        p.drawRoundedRect(QRectF(172, 92, 66, 18), 8, 8);
+        p.drawRoundedRect(QRectF(183, 110, 44, 13), 6, 6);
+        p.setBrush(QColor(250, 250, 250));
+        p.drawEllipse(QPointF(196, 116.5), 4, 3);
+        p.drawEllipse(QPointF(214, 116.5), 4, 3);
+        p.setPen(QPen(QColor(30, 30, 40), 2));
+        p.drawLine(QPointF(183, 116), QPointF(172, 112));
+        p.drawLine(QPointF(227, 116), QPointF(238, 112));
         auto tag = [&](const QRectF& r, const QString& t, const QColor& c) {
             p.setBrush(QColor(250, 246, 230));
             p.setPen(QPen(QColor(60, 40, 20), 1.5));

@@ -285,6 +285,8 @@ Emblem statEmblem(const QString& l)
         return Emblem::Eye;
     if (l.contains(u"hour") || l.contains(u"time"))
         return Emblem::Hourglass;
+    if (l.contains(u"hit") || l.contains(u"health") || l.contains(u"hp"))
+        return Emblem::HealCross;
     if (l.contains(u"berr"))
         return Emblem::Berries;
     if (l.contains(u"fish"))
@@ -708,11 +710,40 @@ QImage splashPicture(const QString& rest, QSize size)
     return img;
 }
 
+// A long strip or a tall panel: textured ground with the name if it fits.
+QImage plate(const QString& name, QSize size)
+{
+    QImage img = blank(size);
+    paintTexture(img, QColor(64, 50, 36), stableHash(name), 0.3, 0.6, false);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 12, 6), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+    if (std::min(size.width(), size.height()) >= 14) {
+        TextStyle st;
+        st.colour = QColor(246, 236, 210);
+        st.maxLines = 1;
+        drawFittedText(p, QRectF(4, 2, size.width() - 8, size.height() - 4), name.section(u'/', -1),
+                       std::min(18, int(size.height() * 0.6)), 6, st);
+    }
+    return img;
+}
+
+bool isStrip(QSize size)
+{
+    return size.width() > size.height() * 3 || size.height() > size.width() * 3;
+}
+
 // An illustrated card for pictures a window shows for decoration.
 QImage pictureCard(const QString& rest, QSize size)
 {
     const QString l = rest.toLower();
     const qreal w = size.width(), h = size.height();
+    if (l.contains(u"bar"))
+        return bar(rest, size);
+    if (l.contains(u"panel") || l.contains(u"strip"))
+        return background(rest, size);
     if (l == u"main" || l.contains(u"main screen")) {
         // A tall panel down the main screen's left side: temple, soldier, ship.
         QImage img = blank(size);
@@ -733,6 +764,8 @@ QImage pictureCard(const QString& rest, QSize size)
         }
         return img;
     }
+    if (isStrip(size))
+        return plate(rest, size);
     Subject sub = subjectFor(rest);
     if (l.contains(u"zone") || l.contains(u"online") || l.contains(u"play")) {
         sub.label = QStringLiteral("Play online");
@@ -752,6 +785,8 @@ QImage pictureCard(const QString& rest, QSize size)
 
 QImage labelledTile(const QString& name, QSize size)
 {
+    if (isStrip(size))
+        return plate(name, size);
     Subject sub = subjectFor(name.section(u'/', -1));
     sub.key = name;
     return itemTile(sub, size);

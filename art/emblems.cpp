@@ -603,8 +603,10 @@ void sling(const D& d)
 
 // ---- Mounts ----------------------------------------------------------------
 
-void horseHead(const D& d, const QColor& coat, int armour)
+void horseHead(const D& d, QColor coat, int armour)
 {
+    if (d.ink.coat.isValid())
+        coat = d.ink.coat;
     const auto head = smoothPath(
         pts({86, 98, 86, 64, 80, 40, 72, 24, 72, 8, 64, 18, 56, 6, 52, 20, 38, 28, 24, 42, 12, 62, 10, 72, 16, 80,
              30, 80, 44, 70, 52, 74, 56, 98}),
@@ -797,7 +799,8 @@ void oars(const D& d, qreal left, qreal right, qreal y, int rows)
 void ship(const D& d, Emblem e)
 {
     const qreal deck = 62, keel = 78;
-    d.waves(90);
+    if (d.level < 5)
+        d.waves(90);
     switch (e) {
     case Emblem::FishingBoat:
         hull(d, 22, 78, deck, keel, d.ink.wood);
@@ -1461,12 +1464,46 @@ void cow(const D& d)
 
 void dragon(const D& d)
 {
-    const QColor scale(70, 140, 80);
-    d.smooth({30, 40, 50, 4, 60, 30, 84, 10, 76, 44}, scale.darker(120), kLine, 0.3);
-    d.smooth({10, 70, 30, 54, 56, 50, 78, 54, 90, 44, 96, 50, 90, 64, 70, 70, 40, 76}, scale, kLine, 0.4);
-    d.smooth({10, 70, 2, 84, 20, 90, 30, 76}, scale, 2, 0.4);
-    d.dot(88, 50, 2, d.ink.line);
-    d.smooth({96, 52, 104, 46, 108, 56, 100, 60}, QColor(240, 120, 30), 1.6, 0.4);
+    // A long-bodied dragon: a winding body with a crest, a horned head
+    // breathing fire, two clawed legs.
+    const QColor scale(64, 140, 76);
+    QPainterPath wing;
+    wing.moveTo(66, 46);
+    wing.lineTo(56, 4);
+    wing.lineTo(26, 20);
+    wing.quadTo(32, 30, 28, 40);
+    wing.quadTo(38, 38, 42, 50);
+    wing.quadTo(50, 44, 58, 54);
+    wing.closeSubpath();
+    d.shape(wing, scale.darker(125));
+    d.stroke(56, 6, 40, 46, d.ink.line, 1.6);
+    d.stroke(56, 6, 52, 50, d.ink.line, 1.6);
+    QPainterPath body;
+    body.moveTo(4, 74);
+    body.cubicTo(18, 50, 34, 92, 52, 70);
+    body.cubicTo(66, 52, 70, 40, 80, 38);
+    for (int i = 0; i < 7; ++i) {
+        const qreal t = 0.12 + i * 0.12;
+        const QPointF at = body.pointAtPercent(t);
+        const qreal a = qDegreesToRadians(-body.angleAtPercent(t));
+        const QPointF n(std::sin(a), -std::cos(a));
+        d.poly({at.x() - 4 * std::cos(a) - n.x() * 3, at.y() - 4 * std::sin(a) - n.y() * 3, at.x() - n.x() * 12,
+                at.y() - n.y() * 12, at.x() + 4 * std::cos(a) - n.x() * 3, at.y() + 4 * std::sin(a) - n.y() * 3},
+               QColor(226, 190, 70), 1.4);
+    }
+    d.strokePath(body, d.ink.line, 16);
+    d.strokePath(body, scale, 11);
+    d.strokePath(body, scale.lighter(130), 3);
+    for (qreal t : {0.3, 0.62}) {
+        const QPointF at = body.pointAtPercent(t);
+        d.bar(at.x(), at.y(), at.x() - 4, at.y() + 16, 5, scale, 1.6);
+        d.stroke(at.x() - 8, at.y() + 18, at.x() + 2, at.y() + 18, d.ink.line, 2);
+    }
+    d.smooth({74, 30, 86, 26, 98, 34, 96, 44, 84, 48, 74, 44}, scale, kLine, 0.4);
+    d.poly({80, 28, 76, 12, 86, 26}, QColor(236, 226, 200), 1.6);
+    d.poly({86, 27, 88, 12, 92, 28}, QColor(236, 226, 200), 1.6);
+    d.dot(88, 34, 2.2, QColor(250, 220, 40));
+    d.smooth({97, 40, 108, 36, 116, 42, 108, 48}, QColor(240, 120, 30), 1.6, 0.4);
 }
 
 void robot(const D& d)
@@ -1682,7 +1719,7 @@ void drawEmblem(QPainter& p, const QRectF& r, Emblem e, const Ink& ink, int leve
     case E::Convert: convert(d); break;
     case E::Unload: unload(d); break;
     case E::Flint: flint(d); break;
-    case E::Helmet: helmetAt(d, 50, 58, 1.25, false); break;
+    case E::Helmet: helmetAt(d, 50, 60, 1.12, false); break;
     case E::Question: question(d); break;
     case E::OpenHand: openHand(d); break;
     case E::ArrowLeft: arrowLeft(d); break;

@@ -40,10 +40,12 @@ struct Ink {
     QColor accent = QColor(178, 52, 40);   // flags, roofs, fire
     QColor metal = QColor(196, 200, 206);  // blades and armour
     QColor wood = QColor(150, 98, 52);     // shafts, hulls, beams
+    QColor coat;                           // a horse's coat, when not its own
 };
 
 // Draws the emblem centred in r, keeping its square proportions.
-// level (0..3) varies a few emblems (wall and tower heights, sword lengths).
+// level (0..3) varies a few emblems (wall and tower heights, sword lengths);
+// ships drawn with level 5 or more sail without water under them.
 void drawEmblem(QPainter& p, const QRectF& r, Emblem e, const Ink& ink = {}, int level = 0);
 
 } // namespace tw::art

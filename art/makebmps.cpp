@@ -110,6 +110,45 @@ bool writeSheets(const QString& folder)
         file.replace(u'/', u'-').replace(u' ', u'-');
         ok = drawBuiltin(QString::fromUtf8(b.name), b.size).save(folder + u'/' + file + QStringLiteral(".png")) && ok;
     }
+    {
+        // Screen 1 of the tree as its window will show it, to judge the tiles
+        // on the main background under the coloured frames.
+        QImage screen = drawBuiltin(QStringLiteral("background/main"), QSize(422, 526));
+        QPainter p(&screen);
+        p.drawImage(0, 0, drawBuiltin(QStringLiteral("background/age strip"), QSize(65, 537)));
+        const int ageTops[] = {120, 1440, 2760, 5160};
+        for (int i = 0; i < 4; ++i) {
+            p.drawImage(8, ageTops[i] / 15, drawBuiltin(QStringLiteral("age/%1").arg(i), QSize(50, 50)));
+            p.setPen(QPen(Qt::white, 2));
+            p.drawRect(8, ageTops[i] / 15, 50, 50);
+        }
+        const struct {
+            int index, left, top;
+            QColor frame;
+        } items[] = {{0, 2040, 1440, Qt::blue},   {1, 2040, 2760, Qt::blue},   {2, 2040, 3960, Qt::blue},
+                     {3, 1080, 2760, Qt::blue},   {4, 1080, 5160, Qt::blue},   {5, 2040, 5160, Qt::blue},
+                     {6, 2040, 6360, Qt::blue},   {7, 4680, 1440, Qt::white},  {10, 4200, 2760, Qt::blue},
+                     {11, 4200, 5160, Qt::blue},  {12, 4200, 6360, Qt::blue},  {13, 3360, 5160, Qt::blue},
+                     {14, 3360, 6360, Qt::blue},  {20, 1080, 120, Qt::red},    {21, 4680, 120, Qt::red},
+                     {22, 1080, 1440, Qt::red},   {23, 3360, 2760, Qt::red},   {30, 5520, 120, Qt::blue},
+                     {31, 5520, 1440, Qt::blue},  {32, 5520, 2760, Qt::blue},  {33, 5520, 3960, Qt::blue},
+                     {34, 5520, 5160, Qt::blue},  {35, 5520, 6360, Qt::blue}};
+        for (int y : {1080, 2520, 4920, 7200}) {
+            p.setPen(QPen(Qt::white, 1));
+            p.drawLine(72, y / 15, 416, y / 15);
+        }
+        for (const auto& it : items) {
+            p.drawImage(it.left / 15, it.top / 15,
+                        drawBuiltin(QStringLiteral("tree/1/%1").arg(it.index), QSize(50, 50)));
+            p.setPen(QPen(it.frame, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(it.left / 15, it.top / 15, 50, 50);
+        }
+        p.drawImage(72, 488, drawBuiltin(QStringLiteral("button/main"), QSize(81, 35)));
+        p.drawImage(248, 488, drawBuiltin(QStringLiteral("button/next"), QSize(81, 35)));
+        p.end();
+        ok = screen.save(folder + QStringLiteral("/mock-tree.png")) && ok;
+    }
     QList<QPair<QString, QImage>> bmps;
     QDir().mkpath(folder + QStringLiteral("/bmps"));
     for (const tw::BmpsFile& f : tw::bmpsFiles()) {
@@ -117,6 +156,14 @@ bool writeSheets(const QString& folder)
         ok = bmps.last().second.save(folder + QStringLiteral("/bmps/") + f.name + QStringLiteral(".png")) && ok;
     }
     ok = contactSheet(bmps, 6, 540, 440).save(folder + QStringLiteral("/bmps.png")) && ok;
+    for (tw::BmpsKind kind : {tw::BmpsKind::Civilization, tw::BmpsKind::Cheat, tw::BmpsKind::Map}) {
+        QList<QPair<QString, QImage>> group;
+        for (const tw::BmpsFile& f : tw::bmpsFiles())
+            if (f.kind == kind)
+                group.append({f.name, drawBmpsPicture(f)});
+        const int cw = group.first().second.width() + 8, ch = group.first().second.height() + 24;
+        ok = contactSheet(group, 4, cw, ch).save(folder + QStringLiteral("/bmps-kind%1.png").arg(int(kind))) && ok;
+    }
     return ok;
 }
 
