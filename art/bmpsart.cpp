@@ -1088,21 +1088,32 @@ QImage articlePicture(const BmpsFile& f)
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         const qreal s = nLeft > 3 || nRight > 3 ? 52 : 70;
-        auto unit = [&](const QRectF& r, Emblem e, int level, const QColor& tunic) {
-            if (e == Emblem::Bow || e == Emblem::Sling || e == Emblem::Sword)
+        // Both sides face each other: soldiers are drawn facing right and
+        // mounts facing left, so one of them is mirrored on each side.
+        auto unit = [&](const QRectF& r, Emblem e, int level, const QColor& tunic, bool leftSide) {
+            const bool foot = e == Emblem::Bow || e == Emblem::Sling || e == Emblem::Sword;
+            p.save();
+            if (foot != leftSide) {
+                p.translate(r.center().x() * 2, 0);
+                p.scale(-1, 1);
+            }
+            if (foot)
                 soldier(p, r, e, tunic);
+            else if (e == Emblem::Tower)
+                figure(p, r.adjusted(-r.width() * 0.5, -r.height() * 0.9, r.width() * 0.3, r.height() * 0.3), e, level);
             else
                 figure(p, r, e, level);
+            p.restore();
         };
         const qreal spanL = std::min(150.0, (nLeft - 1) * s * 0.62), spanR = std::min(150.0, (nRight - 1) * s * 0.62);
         for (int i = 0; i < nLeft; ++i)
             unit(QRectF(24 + (i % 2) * s * 0.8, 130 - spanL / 2 + i * (nLeft > 1 ? spanL / (nLeft - 1) : 0) - s / 2,
                         s, s),
-                 left, 0, QColor(60, 90, 170));
+                 left, 0, QColor(60, 90, 170), true);
         for (int i = 0; i < nRight; ++i)
             unit(QRectF(w - 24 - s - (i % 2) * s * 0.8,
                         130 - spanR / 2 + i * (nRight > 1 ? spanR / (nRight - 1) : 0) - s / 2, s, s),
-                 right, rightLevel, QColor(190, 50, 40));
+                 right, rightLevel, QColor(190, 50, 40), false);
         textAt(p, QRectF(w / 2.0 - 40, 100, 80, 40), QStringLiteral("vs"), 30, QColor(255, 240, 170), true,
                Qt::AlignCenter, true);
         textAt(p, QRectF(10, 14, 180, 20), leftName, 14, QColor(40, 30, 20), true, Qt::AlignLeft | Qt::AlignVCenter);

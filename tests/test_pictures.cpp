@@ -138,6 +138,33 @@ TEST(BmpsSet, NamesAreUniqueAndCivilizationPicturesHaveTheirFormats)
     EXPECT_EQ(findBmpsFile(QStringLiteral("valid.gif")), nullptr);
 }
 
+TEST(BmpsSet, HoldsEveryPictureTheWindowsAndArticlesOpen)
+{
+    // The files the windows and articles open, and the three farm tables
+    // the farming article points the player to.
+    const char* const expected[] = {
+        "market.gif", "gover.gif", "pit.gif", "granary.gif", "academy.gif", "towers.gif", "wall.gif", "temple.gif",
+        "towncenter.gif", "barracks.gif", "dock.gif", "wonder.gif", "stable.gif", "siege.gif", "archeryrange.gif",
+        "otherbuildings.jpg", "Assyrian.jpg", "Babylonian.jpg", "Carthaginian.gif", "Choson.jpg", "Egyptian.jpg",
+        "Greek.jpg", "Hittite.gif", "Macedonian.gif", "Minoan.jpg", "Palmyran.gif", "Persian.gif", "Phoenician.gif",
+        "Roman.gif", "Shang.jpg", "Sumerian.jpg", "Yamato.jpg", "medusa.jpg", "nuketrooper.jpg", "flyingdutchman.jpg",
+        "bigdaddy.jpg", "blackrider.jpg", "darkrain.jpg", "emc2trooper.jpg", "jackbenimble.jpg", "dragon.jpg",
+        "pow.jpg", "saint.jpg", "robot.jpg", "BigMomma.gif", "continental.gif", "hillcountry.gif", "meditteranean.gif",
+        "narrows.gif", "food.jpg", "resources.jpg", "trading.gif", "farm01.jpg", "smurf.gif", "peon.jpg",
+        "foodgathering.jpg", "longberries.jpg", "power.jpg", "dockblock.jpg", "scouting.gif", "dmtribes.jpg",
+        "dmtribes2.jpg", "ships.jpg", "yamato1.jpg", "assychar.gif", "phoe3.jpg", "bowmenvsslinger.jpg",
+        "towersde.jpg", "2slingervstower.jpg", "slingerwall.jpg", "1on2_1_1.jpg", "Farm02.jpg", "Farm03.jpg",
+        "Farm04.jpg",
+    };
+    QSet<QString> wanted;
+    for (const char* name : expected) {
+        wanted.insert(QString::fromLatin1(name).toLower());
+        EXPECT_NE(findBmpsFile(QString::fromLatin1(name)), nullptr) << name;
+    }
+    for (const BmpsFile& f : bmpsFiles())
+        EXPECT_TRUE(wanted.contains(f.name.toLower())) << qPrintable(f.name) << " is generated but never opened";
+}
+
 TEST(BmpsSet, EveryPictureNamedInTheProgramIsInTheSet)
 {
     const QSet<QString> names = pictureNamesInSources();
