@@ -442,16 +442,17 @@ QImage background(const QString& name, QSize size)
     if (l.contains(u"splash")) {
         // The title stands in the splash screen's own picture; the ground
         // carries the mark and what the program is.
-        const qreal s = std::min(w * 0.42, h * 0.66);
-        drawEmblem(p, QRectF(w * 0.07, (h - s) / 2, s, s), Emblem::Mark);
+        const qreal s = std::min(w * 0.36, h * 0.56);
+        drawEmblem(p, QRectF(w * 0.1, (h - s) / 2, s, s), Emblem::Mark);
         TextStyle t;
-        t.serif = true;
-        t.colour = QColor(244, 214, 128);
+        t.colour = QColor(236, 228, 210);
+        t.bold = false;
         t.align = Qt::AlignLeft | Qt::AlignVCenter;
-        t.maxLines = 3;
-        drawFittedText(p, QRectF(w * 0.52, h * 0.36, w * 0.42, h * 0.3),
-                       QStringLiteral("A companion for players of Age of Empires and The Rise of Rome"),
-                       int(h * 0.06), 9, t);
+        t.maxLines = 5;
+        drawFittedText(p, QRectF(w * 0.52, h * 0.34, w * 0.4, h * 0.32),
+                       QStringLiteral("Units, buildings, technologies, the full technology tree, the "
+                                      "civilizations and a library of strategies, kept open beside the game."),
+                       int(h * 0.04), 9, t);
     } else if (l.contains(u"about")) {
         const qreal s = std::min(w * 0.3, h * 0.62);
         drawEmblem(p, QRectF(w * 0.05, h * 0.12, s, s), Emblem::Mark);
@@ -479,10 +480,26 @@ QImage background(const QString& name, QSize size)
                                       "Not made by or affiliated with the makers of the game."),
                        int(h * 0.045), 6, f);
     } else if (l.contains(u"login")) {
-        const qreal s = std::min(w, h) * 0.5;
-        p.setOpacity(0.16);
-        drawEmblem(p, QRectF(w - s * 1.05, h - s * 1.05, s, s), Emblem::Mark);
-        p.setOpacity(1.0);
+        // The options dialog's controls start below 2280 twips: its top
+        // carries the program's mark and name.
+        const qreal top = std::min(h, 152.0);
+        const qreal s = top * 0.74;
+        drawEmblem(p, QRectF(w * 0.06, top * 0.12, s, s), Emblem::Mark);
+        const qreal x = w * 0.06 + s * 1.1;
+        TextStyle st;
+        st.serif = true;
+        st.colour = QColor(244, 214, 128);
+        st.align = Qt::AlignLeft | Qt::AlignVCenter;
+        st.maxLines = 1;
+        drawFittedText(p, QRectF(x, top * 0.18, w * 0.94 - x, top * 0.36), QStringLiteral("TORNWICK"),
+                       int(top * 0.3), 8, st);
+        TextStyle t;
+        t.colour = QColor(236, 228, 210);
+        t.bold = false;
+        t.align = Qt::AlignLeft | Qt::AlignTop;
+        t.maxLines = 2;
+        drawFittedText(p, QRectF(x + 2, top * 0.56, w * 0.94 - x, top * 0.3),
+                       QStringLiteral("Choose how the program starts"), int(top * 0.11), 7, t);
     }
     return img;
 }

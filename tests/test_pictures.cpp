@@ -402,7 +402,7 @@ TEST(ArtPicture, CursorsAreClearAroundTheirHotSpots)
 
 TEST(ArtPicture, BackgroundsKeepWhiteAndYellowCaptionsLegible)
 {
-    for (const char* name : {"background/main", "background/login", "background/ror"}) {
+    for (const char* name : {"background/main", "background/ror", "background/hotkeys"}) {
         const QImage img = art::drawBuiltin(QString::fromUtf8(name), QSize(728, 503));
         std::vector<double> lum;
         for (int y = 0; y < img.height(); y += 3)
