@@ -149,6 +149,46 @@ bool writeSheets(const QString& folder)
         p.end();
         ok = screen.save(folder + QStringLiteral("/mock-tree.png")) && ok;
     }
+    {
+        // The information window's cost bar and bottom panel as they will
+        // stand, with a Hoplite's values.
+        auto t = [](int twips) { return twips / 15; };
+        QImage info = drawBuiltin(QStringLiteral("background/main"), QSize(455, 539));
+        QPainter p(&info);
+        p.drawImage(0, 0, drawBuiltin(QStringLiteral("bar/cost"), QSize(455, 20)));
+        p.setPen(Qt::white);
+        p.setFont(serifFont(13, false));
+        p.drawText(t(500), t(25) + 13, QStringLiteral("0"));
+        p.drawText(t(1500), t(25) + 13, QStringLiteral("60"));
+        p.drawText(t(2500), t(25) + 13, QStringLiteral("40"));
+        p.drawText(t(3480), t(30) + 13, QStringLiteral("0"));
+        p.drawText(QRect(t(5280), 0, t(1455), t(255)), Qt::AlignCenter, QStringLiteral("Bronze Age"));
+        p.drawImage(0, t(6000), drawBuiltin(QStringLiteral("background/info panel"), QSize(456, 139)));
+        p.fillRect(QRect(t(120), t(6120), t(1808), t(1850)), Qt::black);
+        const int ox = t(120), oy = t(6120);
+        p.drawText(ox + t(75), oy + t(25) + 12, QStringLiteral("Greek"));
+        p.drawText(ox + t(75), oy + t(240) + 14, QStringLiteral("Hoplite"));
+        p.drawImage(ox + t(75), oy + t(480), drawBuiltin(QStringLiteral("item/Hoplite"), QSize(50, 50)));
+        p.drawImage(ox + t(75), oy + t(1275), drawBuiltin(QStringLiteral("bar/hit points"), QSize(50, 7)));
+        p.setFont(serifFont(11, false));
+        p.drawText(QRect(ox + t(75), oy + t(1375), 50, 17), Qt::AlignCenter, QStringLiteral("120 / 120"));
+        const struct {
+            const char* stat;
+            int top, w;
+            const char* value;
+        } stats[] = {{"attack", 450, 495, "17+7"}, {"armor", 750, 495, "5+6"}, {"piercing armor", 1080, 510, "0"},
+                     {"line of sight", 1440, 345, "4"}};
+        for (const auto& st : stats) {
+            p.drawImage(ox + t(840), oy + t(st.top),
+                        drawBuiltin(QStringLiteral("stat/") + QString::fromUtf8(st.stat), QSize(t(st.w), 23)));
+            p.drawText(ox + t(1440), oy + t(st.top) + 16, QString::fromUtf8(st.value));
+        }
+        p.drawImage(t(2040), t(6120), drawBuiltin(QStringLiteral("command/Stand Ground"), QSize(54, 54)));
+        p.drawImage(t(2880), t(6120), drawBuiltin(QStringLiteral("command/Attack Ground"), QSize(54, 54)));
+        p.drawImage(t(5880), t(7200), drawBuiltin(QStringLiteral("button/exit"), QSize(57, 57)));
+        p.end();
+        ok = info.save(folder + QStringLiteral("/mock-info.png")) && ok;
+    }
     QList<QPair<QString, QImage>> bmps;
     QDir().mkpath(folder + QStringLiteral("/bmps"));
     for (const tw::BmpsFile& f : tw::bmpsFiles()) {
