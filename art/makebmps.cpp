@@ -211,6 +211,9 @@ bool writeSheets(const QString& folder)
 
 int main(int argc, char** argv)
 {
+    // The generator draws without a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == u"--sheets")
