@@ -367,7 +367,7 @@ QColor backgroundTint(const QString& l)
         return QColor(40, 34, 28);
     if (l.contains(u"about"))
         return QColor(46, 38, 30);
-    if (l.contains(u"strip") || l.contains(u"age"))
+    if (l.contains(u"strip") || l.contains(u"ages") || l.contains(u"column"))
         return QColor(34, 30, 26);
     if (l.contains(u"panel") || l.contains(u"info"))
         return QColor(40, 36, 32);
@@ -427,7 +427,7 @@ QImage background(const QString& name, QSize size)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width(), h = size.height();
-    if (l.contains(u"strip")) {
+    if (l.contains(u"strip") || l.contains(u"ages") || l.contains(u"column")) {
         // The tree's age column: a darker strip with faint bands.
         for (int i = 1; i < 8; ++i) {
             p.setPen(QPen(QColor(255, 230, 170, 18), 1));
@@ -596,7 +596,20 @@ QImage cursorImage(const QString& rest, QSize size)
             return cuff;
         }(), QColor(190, 140, 50), outline, 1.2);
     } else {
-        QPainterPath arrow = polygonPath({1, 1, 1, 23, 7, 18, 11.5, 28, 15.5, 26.2, 11, 16.5, 19, 16.5});
+        const bool building = rest.toLower().contains(u"building");
+        if (building) {
+            // The arrow with a small house: "click to see the building".
+            QImage house(QSize(16, 16), QImage::Format_ARGB32_Premultiplied);
+            house.fill(Qt::transparent);
+            {
+                QPainter hp(&house);
+                drawEmblem(hp, QRectF(0, 0, 16, 16), Emblem::House);
+            }
+            p.drawImage(QPointF(15, 15), house);
+        }
+        const qreal o = building ? 1 : 0;  // the building cursor's hot spot is (2, 2)
+        QPainterPath arrow = polygonPath({1 + o, 1 + o, 1 + o, 23 + o, 7 + o, 18 + o, 11.5 + o, 28 + o, 15.5 + o, 26.2 + o,
+                                          11 + o, 16.5 + o, 19 + o, 16.5 + o});
         QLinearGradient g(QPointF(1, 1), QPointF(16, 26));
         g.setColorAt(0, QColor(255, 236, 170));
         g.setColorAt(1, QColor(206, 150, 54));
@@ -761,7 +774,7 @@ QImage pictureCard(const QString& rest, QSize size)
         return bar(rest, size);
     if (l.contains(u"panel") || l.contains(u"strip"))
         return background(rest, size);
-    if (l == u"main" || l.contains(u"main screen")) {
+    if (l.startsWith(u"main")) {
         // A tall panel down the main screen's left side: temple, soldier, ship.
         QImage img = blank(size);
         paintTexture(img, QColor(70, 54, 38), stableHash(rest), 0.35, 1.0, true);
@@ -862,6 +875,13 @@ QImage drawBuiltin(const QString& name, QSize size)
         return bar(rest, size);
     if (family == u"splash")
         return splashPicture(rest, size);
+    if (family == u"info") {
+        // The information window's own decoration.
+        const QString l = rest.toLower();
+        if (l.contains(u"bar"))
+            return bar(rest, size);
+        return background(QStringLiteral("info panel"), size);
+    }
     if (family == u"picture")
         return pictureCard(rest, size);
     return labelledTile(name, size);

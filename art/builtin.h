@@ -12,7 +12,9 @@
 //   button/<name>     button picture ("button/next", "button/question")
 //   bar/<name>        bars of the information window ("bar/cost", "bar/hit points")
 //   splash/<name>     the splash screen's pictures
-//   icon/program, cursor/program, cursor/button
+//   info/<name>       the information window's bars and panel ("info/cost bar")
+//   icon/program, cursor/program (hot spot 1, 1), cursor/button (6, 1),
+//   cursor/building (2, 2)
 // Any other name gives a labelled tile of the right size.
 #include <QImage>
 #include <QSize>

@@ -73,28 +73,40 @@ double luminance(QRgb c)
     return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
 }
 
-// The file names the program's code and article data mention. A range such
-// as "Table01.jpg,..., Table15.jpg" tells the player where further files
-// lie; the program opens none of them, so ranges are left out.
+// The picture files the program opens by name: string literals of the code
+// that are a file name or a path ending in one ("dragon.jpg",
+// "\\bmps\\market.gif"), and the picture lines of the article files.
 QSet<QString> pictureNamesInSources()
 {
-    const QRegularExpression range(QStringLiteral(R"(\w+\.(gif|jpg),\.\.\., \w+\.(gif|jpg))"),
-                                   QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression name(QStringLiteral(R"(\b([A-Za-z0-9_]+\.(gif|jpg))\b)"),
-                                  QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+    const QRegularExpression fileName(QStringLiteral(R"(^(?:.*[\\/])?([A-Za-z0-9_]+\.(?:gif|jpg))$)"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression pictureLine(QStringLiteral(R"(^@picture\s+\S+\s+(\S+))"),
+                                         QRegularExpression::MultilineOption);
     QSet<QString> names;
-    for (const char* sub : {"src", "articles"}) {
-        QDirIterator it(QStringLiteral(TORNWICK_SOURCE_DIR "/") + QString::fromLatin1(sub), QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            QString text = QString::fromLatin1(f.readAll());
-            text.remove(range);
-            for (const auto& m : name.globalMatch(text))
-                names.insert(m.captured(1));
+    auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    QDirIterator code(QStringLiteral(TORNWICK_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                      QDir::Files, QDirIterator::Subdirectories);
+    while (code.hasNext()) {
+        const QString text = read(code.next());
+        for (const auto& m : literal.globalMatch(text)) {
+            QString value = m.captured(1);
+            value.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+            const auto f = fileName.match(value);
+            if (f.hasMatch())
+                names.insert(f.captured(1));
         }
+    }
+    QDirIterator articles(QStringLiteral(TORNWICK_SOURCE_DIR "/articles"), QDir::Files, QDirIterator::Subdirectories);
+    while (articles.hasNext()) {
+        const QString path = articles.next();
+        if (path.endsWith(u".md"))
+            continue;
+        for (const auto& m : pictureLine.globalMatch(read(path)))
+            names.insert(m.captured(1));
     }
     return names;
 }

@@ -132,16 +132,20 @@ TEST_F(RuntimeTest, EndProgramRunsNoClosingStep)
     ProbeForm& a = form<ProbeForm>();
     OtherForm& b = form<OtherForm>();
     a.Show();
+    a.Unload();
     b.Show();
     endProgram();
     EXPECT_TRUE(programEnded());
-    EXPECT_EQ(a.unloads, 0);
+    EXPECT_EQ(a.unloads, 1);
     EXPECT_EQ(b.unloads, 0);
-    EXPECT_FALSE(a.visible());
     EXPECT_FALSE(b.visible());
-    // Nothing opens after the end.
+    // Nothing opens or closes after the end, and touching a closed window is safe.
     b.Show();
     EXPECT_FALSE(b.visible());
+    b.Unload();
+    EXPECT_EQ(b.unloads, 0);
+    EXPECT_EQ(a.ui().Caption->caption(), QStringLiteral("design"));
+    EXPECT_EQ(a.loads, 1);
 }
 
 TEST_F(RuntimeTest, ProgramChangeOfACheckBoxRaisesItsClickOnce)

@@ -1,19 +1,51 @@
 #include "aboutform.h"
 
 #include "app/opstartform.h"
+#include "runtime/art.h"
+#include "runtime/cursors.h"
+#include "runtime/palette.h"
 #include "runtime/twips.h"
 
 using namespace tw;
 
 frmAbout::frmAbout()
-    : FormOf(FormStyle{.caption = QStringLiteral("About"), .border = BorderStyle::FixedDialog, .showInTaskbar = false, .clientWidth = 7710, .clientHeight = 4260})
+    : FormOf(FormStyle{.caption = QStringLiteral("About"),
+                       .border = BorderStyle::FixedDialog,
+                       .showInTaskbar = false,
+                       .clientWidth = 7710,
+                       .clientHeight = 4260})
 {
 }
 
 void frmAbout::createControls(frmAboutControls& c, FormWindow* w)
 {
-    c.Notice = new Label(w, QStringLiteral("This window is being built."));
-    place(c.Notice, 240, 240, 4000, 300);
+    w->setPicture(artPicture(QStringLiteral("background/about"), twipsSize(7710, 4260)));
+
+    c.lblVersion = new Label(w, QStringLiteral("Version 2.2.4.1"));
+    place(c.lblVersion, 5640, 240, 1845, 225);
+    c.lblVersion->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
+    c.lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    c.lblVersion->setWordWrap(false);
+    setForeColor(c.lblVersion, Yellow);
+
+    c.cmdOK = new CommandButton(w);
+    place(c.cmdOK, 6720, 3360, 855, 855);
+    c.cmdOK->setPicture(artPicture(QStringLiteral("button/about-ok"), twipsSize(735, 735)));
+    c.cmdOK->setToolTip(QStringLiteral("Return"));
+    c.cmdOK->setDefault(true);
+    c.cmdOK->hooks.onClick = [this] { cmdOK_Click(); };
+    w->setDefaultButton(c.cmdOK);
+    w->setCancelButton(c.cmdOK);
+}
+
+void frmAbout::Form_Activate()
+{
+    applyMultipleCursors(window(), {ui().cmdOK});
+}
+
+void frmAbout::cmdOK_Click()
+{
+    Unload();
 }
 
 void frmAbout::Form_Unload()

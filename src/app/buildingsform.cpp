@@ -1,8 +1,25 @@
 #include "buildingsform.h"
 
+#include "runtime/pictures.h"
 #include "runtime/twips.h"
 
 using namespace tw;
+
+namespace {
+
+// The name inside the bmps folder of "\bmps\name", "bmps/name" or "name".
+QString nameInBmps(QString fileName)
+{
+    fileName.replace(u'\\', u'/');
+    while (fileName.startsWith(u'/'))
+        fileName.remove(0, 1);
+    const QString prefix = kBmpsFolder + u'/';
+    if (fileName.startsWith(prefix, Qt::CaseInsensitive))
+        fileName.remove(0, prefix.size());
+    return fileName;
+}
+
+} // namespace
 
 Buildings::Buildings()
     : FormOf(FormStyle{.caption = QStringLiteral("Information on Buildings"),
@@ -21,4 +38,35 @@ void Buildings::createControls(BuildingsControls& c, FormWindow* w)
     c.MyImage = new ImageBox(w, false);
     c.MyImage->move(0, 0);
     c.MyImage->resize(0, 0);
+}
+
+void Buildings::loadPicture(const QString& fileName)
+{
+    const QPixmap picture = loadBmpsPicture(nameInBmps(fileName));
+    ui().MyImage->setPicture(picture);
+}
+
+int Buildings::imageWidth()
+{
+    return widthOf(ui().MyImage);
+}
+
+int Buildings::imageHeight()
+{
+    return heightOf(ui().MyImage);
+}
+
+void Buildings::sizeToPicture()
+{
+    setClientSize(imageWidth(), imageHeight());
+}
+
+void Buildings::placeBeside(Form& anchor, int gap)
+{
+    move(anchor.left() + anchor.width() + gap, anchor.top());
+}
+
+void Buildings::centreOver(Form& anchor)
+{
+    move(anchor.left() + anchor.width() / 2 - width() / 2, anchor.top() + anchor.height() / 2 - height() / 2);
 }

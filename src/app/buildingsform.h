@@ -1,5 +1,6 @@
 #pragma once
-// The shared picture window: one image, sized and placed by each caller.
+// The shared picture window: one image, loaded, sized and placed by each
+// caller. The window has no steps of its own.
 #include "runtime/controls.h"
 #include "runtime/form.h"
 
@@ -10,6 +11,27 @@ struct BuildingsControls {
 class Buildings : public tw::FormOf<BuildingsControls> {
 public:
     Buildings();
+
+    // Loads a picture from the bmps folder into MyImage, which takes the
+    // picture's size. fileName is the name inside the folder ("dragon.jpg");
+    // a leading "\bmps\" or "bmps/" is accepted. Throws ErrPathNotFound for
+    // a missing folder, ErrFileNotFound for a missing file and
+    // ErrInvalidPicture for a file that does not decode; MyImage then keeps
+    // what it showed. Loads the window hidden when it is not loaded.
+    void loadPicture(const QString& fileName);
+
+    // The size of MyImage in twips.
+    int imageWidth();
+    int imageHeight();
+
+    // Sizes the window so that the whole picture is visible: the client area
+    // takes the picture's size and the window's real frame comes on top.
+    void sizeToPicture();
+    // Puts the window's top at anchor's top and its left gap twips right of
+    // anchor's outer right edge.
+    void placeBeside(tw::Form& anchor, int gap);
+    // Centres the window over anchor.
+    void centreOver(tw::Form& anchor);
 
 protected:
     void createControls(BuildingsControls& c, tw::FormWindow* w) override;

@@ -118,14 +118,18 @@ void frmSplash::loadStepWindow(int step)
 {
     if (step < 0 || step > kLastStep)
         return;
+    if (stepLoader) {
+        stepLoader(step);
+        return;
+    }
     if (auto load = kSteps[std::size_t(step)].load)
         load();
 }
 
 void frmSplash::Timer1_Timer()
 {
-    auto& c = ui();
     try {
+        auto& c = ui();
         if (LoadStep >= 1 && LoadStep < kLastStep) {
             c.Status->setCaption(statusText(LoadStep));
             c.Status->move(px(7485 + 2010) - c.Status->width(), px(6840));
@@ -148,8 +152,9 @@ void frmSplash::Timer1_Timer()
             return;
         }
         // No boxes stacked under a running timer: stop it while the box is open.
-        const bool running = c.Timer1->isActive();
-        c.Timer1->stop();
+        const bool running = isLoaded() && ui().Timer1->isActive();
+        if (isLoaded())
+            ui().Timer1->stop();
         msgBox(kUnexpectedError);
         if (++attempts_ >= kMaxAttempts) {
             ++LoadStep;

@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 struct SplashControls {
     tw::Label* Status = nullptr;
     QTimer* Timer1 = nullptr;
@@ -31,6 +33,9 @@ public:
     static constexpr int kMaxAttempts = 3;
     // The status text of a step ("" for steps 0 and 19, which show none).
     static QString statusText(int step);
+
+    // Test seam: runs instead of a step's window load when set.
+    std::function<void(int step)> stepLoader;
 
 protected:
     void createControls(SplashControls& c, tw::FormWindow* w) override;

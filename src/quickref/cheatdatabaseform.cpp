@@ -14,6 +14,10 @@ void CheatDatabaseForm::createControls(CheatDatabaseFormControls& c, FormWindow*
 {
     c.Notice = new Label(w, QStringLiteral("This window is being built."));
     place(c.Notice, 240, 240, 4000, 300);
+    c.CheatLabel.set(0, new Label(w, QStringLiteral("DIEDIEDIE")));
+    place(c.CheatLabel(0), 120, 1200, 1830, 1095);
+    c.CheatLabel.set(1, new Label(w, QStringLiteral("KILLS EVRYONE")));
+    place(c.CheatLabel(1), 2160, 1200, 2895, 1095);
 }
 
 void CheatDatabaseForm::Form_Unload()

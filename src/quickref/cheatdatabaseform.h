@@ -5,6 +5,7 @@
 
 struct CheatDatabaseFormControls {
     tw::Label* Notice = nullptr;
+    tw::ControlArray<tw::Label> CheatLabel;  // 0 the cheat, 1 its result
 };
 
 class CheatDatabaseForm : public tw::FormOf<CheatDatabaseFormControls> {

@@ -2,15 +2,60 @@
 
 #include "infoform.h"
 
+#include "core/showinforoutines.h"
+
 using namespace tw;
+using namespace tw::info;
+
+namespace {
+
+std::vector<const char*> templateSteps(Layout layout)
+{
+    std::vector<const char*> steps;
+    for (Layout l = layout; l != Layout::None;) {
+        const LayoutTemplate& t = layoutTemplate(l);
+        steps.insert(steps.end(), t.steps.begin(), t.steps.end());
+        l = t.then;
+    }
+    return steps;
+}
+
+void runTemplate(Layout layout)
+{
+    InfoForm& info = form<InfoForm>();
+    info.applyWrites(opWrites(templateSteps(layout)));
+    info.Show();
+}
+
+} // namespace
 
 void showInfoSubject(const QString& key)
 {
+    const ShowInfoRoutine* r = routineByKey(key);
+    if (!r)
+        return;
     InfoForm& info = form<InfoForm>();
     info.Unload();
+    info.applyWrites(opWrites(r->before));
     info.setCaption(QStringLiteral("Information on ") + key);
-    info.Show();
+    info.applyWrites(opWrites(r->after));
+    runTemplate(r->then);
 }
+
+void LayoutBuildingInfo() { runTemplate(Layout::Building); }
+void LayoutTechnologyInfo() { runTemplate(Layout::Technology); }
+void LayoutMarketTechnologyInfo() { runTemplate(Layout::MarketTechnology); }
+void LayoutGovernementCenterTechnologyInfo() { runTemplate(Layout::GovernementCenterTechnology); }
+void LayoutTempleTechnologyInfo() { runTemplate(Layout::TempleTechnology); }
+void LayoutStoragePitTechnologyInfo() { runTemplate(Layout::StoragePitTechnology); }
+void LayoutTowerInfo() { runTemplate(Layout::Tower); }
+void LayoutArcherInfo() { runTemplate(Layout::Archer); }
+void LayoutInfantryInfo() { runTemplate(Layout::Infantry); }
+void LayoutShipInfo() { runTemplate(Layout::Ship); }
+void LayoutCavalryInfo() { runTemplate(Layout::Cavalry); }
+void LayoutCivilianBoatInfo() { runTemplate(Layout::CivilianBoat); }
+void LayoutSiegeWeaponInfo() { runTemplate(Layout::SiegeWeapon); }
+void LayoutAgeInfo() { runTemplate(Layout::Age); }
 
 void ShowInfoStoneAge() { showInfoSubject(QStringLiteral("Stone Age")); }
 void ShowInfoToolAge() { showInfoSubject(QStringLiteral("Tool Age")); }

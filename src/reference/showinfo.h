@@ -1,11 +1,30 @@
 #pragma once
 // The show-information routines: the one way into the information window.
 // Each closes the window, appends its subject key to the caption, applies
-// its layout and shows the window; the window fills itself on activation.
+// its layout (its own steps and a layout template) and shows the window; the
+// window fills itself on activation. The routines are data
+// (core/showinforoutines.h); the names below are their entry points.
 #include <QString>
 
-// Opens the information window on a subject key (the routines below call it).
+// Runs the routine of a subject key; a key without a routine does nothing.
 void showInfoSubject(const QString& key);
+
+// The layout templates. Each applies its steps to the information window,
+// whose caption already holds the subject, and ends by showing it.
+void LayoutBuildingInfo();
+void LayoutTechnologyInfo();
+void LayoutMarketTechnologyInfo();
+void LayoutGovernementCenterTechnologyInfo();
+void LayoutTempleTechnologyInfo();
+void LayoutStoragePitTechnologyInfo();
+void LayoutTowerInfo();
+void LayoutArcherInfo();
+void LayoutInfantryInfo();
+void LayoutShipInfo();
+void LayoutCavalryInfo();
+void LayoutCivilianBoatInfo();
+void LayoutSiegeWeaponInfo();
+void LayoutAgeInfo();
 
 void ShowInfoStoneAge();
 void ShowInfoToolAge();

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -69,6 +70,25 @@ QString displayText(const QString& text)
 }
 
 } // namespace
+
+QString shownLineBreaks(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            shown.append(u'\n');
+            const QChar pair = c == u'\r' ? u'\n' : u'\r';
+            if (i + 1 < n && text.at(i + 1) == pair)
+                ++i;
+        } else {
+            shown.append(c);
+        }
+    }
+    return shown;
+}
 
 // ------------------------------------------------------------------- Label
 
@@ -296,7 +316,49 @@ void OptionButton::mouseMoveEvent(QMouseEvent* e)
 
 // ------------------------------------------------------------------- Frame
 
-Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, parent) {}
+QColor buttonFace()
+{
+    return QColor(212, 208, 200);
+}
+
+Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, parent)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, buttonFace());
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Frame::setTransparent(bool on)
+{
+    transparent_ = on;
+    setAutoFillBackground(!on);
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const QString caption = title();
+    const int top = caption.isEmpty() ? 0 : fm.height() / 2;
+    const QRect edge = rect().adjusted(0, top, -1, -1);
+    // An etched edge: a shadow line with a light line inside it.
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(edge.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::white);
+    p.drawRect(edge.adjusted(1, 1, 0, 0));
+    if (!caption.isEmpty()) {
+        const QString shown = QString(caption).remove(u'&');
+        const int w = fm.horizontalAdvance(shown) + 4;
+        const QRect box(6, 0, std::min(w, width() - 8), fm.height());
+        if (!transparent_)
+            p.fillRect(box, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(box.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    }
+}
 
 void Frame::mouseMoveEvent(QMouseEvent* e)
 {
@@ -325,6 +387,20 @@ void TextBox::setText(const QString& text)
 {
     text_ = text;
     setPlainText(displayText(text_));
+    verticalScrollBar()->setValue(0);
+}
+
+void TextBox::appendText(const QString& more)
+{
+    // A CR LF split between the two parts shows as one break: show it all anew.
+    if (text_.isEmpty() || (text_.endsWith(u'\r') && more.startsWith(u'\n'))) {
+        setText(text_ + more);
+        return;
+    }
+    text_ += more;
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(displayText(more));
     verticalScrollBar()->setValue(0);
 }
 

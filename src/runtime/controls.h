@@ -42,6 +42,10 @@ void watchMouseMoves(W* w, MoveHandler fn)
     w->setMouseTracking(true);
 }
 
+// The text shown for a caption or a message: each CR LF, LF CR, lone CR or
+// lone LF is one line break.
+QString shownLineBreaks(const QString& text);
+
 // A label: plain text, transparent, word-wrapped unless auto-sized.
 class Label : public QLabel {
     Q_OBJECT
@@ -148,17 +152,28 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 };
 
-// A frame with an optional caption, holding controls.
+// A frame with an optional caption on its top edge, holding controls. It is
+// opaque in the button-face colour unless made transparent (then the window's
+// picture shows through and only the edge and caption are drawn).
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent, const QString& caption = {});
+    void setTransparent(bool on);
+    bool transparent() const { return transparent_; }
     MouseHooks hooks;
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    bool transparent_ = false;
 };
+
+// The button-face colour of frames and plain controls.
+QColor buttonFace();
 
 // A text box that keeps its exact text (CR LF, lone CR) in a model string.
 // The widget shows it read-only or editable, wrapped; every write scrolls to
@@ -169,7 +184,9 @@ public:
     explicit TextBox(QWidget* parent, bool readOnly = true);
     void setText(const QString& text);
     const QString& text() const { return text_; }
-    void appendText(const QString& more) { setText(text_ + more); }
+    // Adds to the end; the same as setText(text() + more), without laying
+    // out the text already shown again.
+    void appendText(const QString& more);
     MouseHooks hooks;
 
 protected:

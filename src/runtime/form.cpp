@@ -182,7 +182,7 @@ Form::~Form()
 
 void Form::Load()
 {
-    if (window_ || loading_ || g_ended)
+    if (window_ || loading_)
         return;
     loading_ = true;
     window_ = new FormWindow(this, style_);
@@ -194,6 +194,12 @@ void Form::Load()
         throw;
     }
     loading_ = false;
+    if (g_ended) {
+        // After the end nothing runs: the controls exist for a caller that is
+        // still returning, but the window stays silent and hidden.
+        silence(window_);
+        return;
+    }
     placeForFirstShow();
     Form_Load();
 }
@@ -238,7 +244,7 @@ void Form::Hide()
 
 void Form::Unload()
 {
-    if (!window_ || unloading_ || loading_)
+    if (!window_ || unloading_ || loading_ || g_ended)
         return;
     unloading_ = true;
     struct Reset {

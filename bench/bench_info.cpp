@@ -1,0 +1,74 @@
+// Opening and filling the information window: all 148 subjects in turn, for
+// Gaia and for a civilization from the tree; and the row interpreter alone.
+#include "core/civcontext.h"
+#include "core/showinforoutines.h"
+#include "core/subjectrows.h"
+#include "reference/fulltechtree.h"
+#include "reference/infoform.h"
+#include "reference/showinfo.h"
+#include "runtime/msgbox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+
+using namespace tw;
+
+namespace {
+
+void openAll(benchmark::State& state, const QString& civ)
+{
+    msgbox_seam::setRecording(true);
+    auto& tree = form<FullTechTree>().ui();
+    tree.WelkeCiv->setCaption(civ);
+    tree.HebbenCheck->setValue(!civ.isEmpty());
+    const auto& routines = info::showInfoRoutines();
+    for (auto _ : state) {
+        for (const info::ShowInfoRoutine& r : routines) {
+            showInfoSubject(QString::fromUtf8(r.key));
+            // The age layout unticks the tree's box; keep the context for the next subject.
+            tree.HebbenCheck->setValue(!civ.isEmpty());
+            // What the event loop does between two openings: deliver the
+            // posted events and delete the closed window.
+            QCoreApplication::processEvents();
+            purgeRetiredWindows();
+        }
+    }
+    state.counters["subjects"] = double(routines.size());
+    state.counters["per subject"] =
+        benchmark::Counter(double(routines.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+    form<InfoForm>().Unload();
+}
+
+void BM_OpenAllSubjectsGaia(benchmark::State& state) { openAll(state, {}); }
+void BM_OpenAllSubjectsGreek(benchmark::State& state) { openAll(state, QStringLiteral("Greek")); }
+
+void BM_LandUnitRowWrites(benchmark::State& state)
+{
+    const info::CivContext ctx = info::Eigenschappen(QStringLiteral("Macedonian"));
+    for (auto _ : state)
+        for (const info::SubjectRow& r : info::landUnitRows())
+            benchmark::DoNotOptimize(info::rowWrites(r, ctx));
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenAllSubjectsGaia)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAllSubjectsGreek)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LandUnitRowWrites)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms().destroyAll();
+    return 0;
+}

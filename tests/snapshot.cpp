@@ -1,0 +1,58 @@
+// Renders windows to PNG files for a look at them:
+//   QT_QPA_PLATFORM=offscreen build-test/bin/tornwick_snapshot <folder> [window ...]
+#include "app/loginform.h"
+#include "app/opstartform.h"
+#include "app/splashform.h"
+#include "chooser/civform.h"
+#include "chooser/hoofdform.h"
+#include "reference/fulltechtree.h"
+#include "quickref/hotkeysform.h"
+#include "strategy/strategyform.h"
+#include "runtime/form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+
+#include <functional>
+#include <map>
+
+using namespace tw;
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setQuitOnLastWindowClosed(false);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+
+    const std::map<QString, std::function<Form&()>> windows = {
+        {QStringLiteral("login"), [] () -> Form& { return form<LoginForm>(); }},
+        {QStringLiteral("splash"), [] () -> Form& { return form<frmSplash>(); }},
+        {QStringLiteral("main"), [] () -> Form& { return form<OpstartForm>(); }},
+        {QStringLiteral("chooser"), [] () -> Form& { return form<HoofdForm>(); }},
+        {QStringLiteral("civ"), [] () -> Form& { return form<CivForm>(); }},
+        {QStringLiteral("tree1"), [] () -> Form& { return form<FullTechTree>(); }},
+        {QStringLiteral("tree2"), [] () -> Form& { return form<FullTechTree2>(); }},
+        {QStringLiteral("tree3"), [] () -> Form& { return form<FullTechTree3>(); }},
+        {QStringLiteral("tree4"), [] () -> Form& { return form<FullTechTree4>(); }},
+        {QStringLiteral("strategy"), [] () -> Form& { return form<StrategyForm>(); }},
+        {QStringLiteral("hotkeys"), [] () -> Form& { return form<HotkeysForm>(); }},
+    };
+    QStringList wanted;
+    for (int i = 2; i < argc; ++i)
+        wanted << QString::fromLocal8Bit(argv[i]);
+    for (const auto& [name, get] : windows) {
+        if (!wanted.isEmpty() && !wanted.contains(name))
+            continue;
+        Form& f = get();
+        f.Show();
+        QApplication::processEvents();
+        f.window()->grab().save(out + u'/' + name + QStringLiteral(".png"));
+    }
+    forms().destroyAll();
+    return 0;
+}
