@@ -58,17 +58,3 @@ void BM_LandUnitRowWrites(benchmark::State& state)
 BENCHMARK(BM_OpenAllSubjectsGaia)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAllSubjectsGreek)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LandUnitRowWrites)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms().destroyAll();
-    return 0;
-}

@@ -8,6 +8,7 @@
 #include "reference/fulltechtree.h"
 #include "quickref/hotkeysform.h"
 #include "strategy/strategyform.h"
+#include "runtime/application.h"
 #include "runtime/form.h"
 
 #include <QApplication>
@@ -21,11 +22,9 @@ using namespace tw;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    preferOffscreenPlatform();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setQuitOnLastWindowClosed(false);
+    setUpApplication(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
 
