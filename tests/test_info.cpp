@@ -185,6 +185,44 @@ std::set<std::string> expectedHidden(const info::ShowInfoRoutine& r)
     return {};
 }
 
+// The BuildingLabel a subject's first fill starts from: the layout's, else
+// the subject.
+QString firstLabel(const info::ShowInfoRoutine& r)
+{
+    info::PageModel layout;
+    info::applyToModel(layout, info::opWrites(info::layoutSteps(r)));
+    const info::PageField* label = layout.find(QStringLiteral("BuildingLabel"));
+    return label && !label->caption.isEmpty() ? label->caption : QString::fromUtf8(r.key);
+}
+
+// The writes of every row the fill runs for a subject, in the fill's order.
+info::Writes rowsOf(const info::ShowInfoRoutine& r, const info::CivContext& ctx)
+{
+    using info::RowTable;
+    const QString key = QString::fromUtf8(r.key);
+    const QString label = firstLabel(r);
+    info::Writes all;
+    auto add = [&](RowTable table, const QString& k) {
+        if (const info::SubjectRow* row = info::findRow(table, k)) {
+            const info::Writes w = info::rowWrites(*row, ctx);
+            all.insert(all.end(), w.begin(), w.end());
+        }
+    };
+    if (key == label)
+        add(RowTable::Buildings, label);
+    add(RowTable::Ages, label);
+    add(RowTable::RiseOfRome, key);
+    add(RowTable::Technologies, key);
+    const bool tower = key == u"Sentry Tower" || key == u"Guard Tower" || key == u"Ballista Tower";
+    if (tower)
+        add(RowTable::Towers, key);
+    else if (InfoForm::unitChainKeys().contains(key))
+        add(RowTable::UnitChain, key);
+    else
+        add(RowTable::HeroesCheats, key);
+    return all;
+}
+
 } // namespace
 
 TEST_F(InfoTest, EveryRoutineOpensItsSubjectWithTheControlsOfItsLayout)
@@ -195,13 +233,16 @@ TEST_F(InfoTest, EveryRoutineOpensItsSubjectWithTheControlsOfItsLayout)
         ASSERT_TRUE(info().visible());
         EXPECT_EQ(info().caption(), QStringLiteral("Information on ") + QString::fromUtf8(r.key));
         EXPECT_EQ(info().InfoSubject(), QString::fromUtf8(r.key));
-        std::set<std::string> hidden = expectedHidden(r);
-        // Rows that show the piercing armour in the range box the layout hid.
-        if (std::string(r.key) == "Heavy Cavalry" || std::string(r.key) == "Cataphract")
-            hidden = without(hidden, {"Range", "RangeImage"});
+        const std::set<std::string> hidden = expectedHidden(r);
+        // The rows may show or hide a box after the layout (the piercing
+        // armour of the Heavy Cavalry, the capacity of a boat).
+        info::PageModel rows;
+        info::applyToModel(rows, rowsOf(r, info::CivContext{}));
         for (const char* g : kGoverned) {
             const bool shown = !ctl(g)->isHidden();  // its own Visible, whatever its frame
-            EXPECT_EQ(shown, hidden.count(g) == 0) << g;
+            const info::PageField* f = rows.find(QString::fromLatin1(g));
+            const bool expected = f && f->visible >= 0 ? f->visible == 1 : hidden.count(g) == 0;
+            EXPECT_EQ(shown, expected) << g;
         }
     }
     // The thin entry points run the same routines.
