@@ -5,9 +5,13 @@
 #include "app/loginform.h"
 #include "app/opstartform.h"
 #include "app/splashform.h"
+#include "chooser/civform.h"
+#include "chooser/hoofdform.h"
 #include "reference/fulltechtree.h"
 #include "reference/infoform.h"
 #include "reference/showinfo.h"
+#include "quickref/hotkeysform.h"
+#include "strategy/strategyform.h"
 #include "runtime/form.h"
 
 #include <QApplication>
@@ -34,10 +38,14 @@ int main(int argc, char** argv)
         {QStringLiteral("login"), [] () -> Form& { return form<LoginForm>(); }},
         {QStringLiteral("splash"), [] () -> Form& { return form<frmSplash>(); }},
         {QStringLiteral("main"), [] () -> Form& { return form<OpstartForm>(); }},
+        {QStringLiteral("chooser"), [] () -> Form& { return form<HoofdForm>(); }},
+        {QStringLiteral("civ"), [] () -> Form& { return form<CivForm>(); }},
         {QStringLiteral("tree1"), [] () -> Form& { return form<FullTechTree>(); }},
         {QStringLiteral("tree2"), [] () -> Form& { return form<FullTechTree2>(); }},
         {QStringLiteral("tree3"), [] () -> Form& { return form<FullTechTree3>(); }},
         {QStringLiteral("tree4"), [] () -> Form& { return form<FullTechTree4>(); }},
+        {QStringLiteral("strategy"), [] () -> Form& { return form<StrategyForm>(); }},
+        {QStringLiteral("hotkeys"), [] () -> Form& { return form<HotkeysForm>(); }},
     };
     QStringList wanted;
     for (int i = 2; i < argc; ++i)

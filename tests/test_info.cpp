@@ -47,6 +47,9 @@ protected:
         const int i = int(info::civilizations().indexOf(civ));
         ASSERT_GE(i, 0);
         h.CivCheck(i)->setText(civ + QStringLiteral("          "));
+        // As a left click: the press selects (the boxes take the row, which
+        // deselects), the click selects again with nothing left to change.
+        h.CivCheck(i)->setValue(true);
         h.CivCheck(i)->setValue(true);
         h.HebbenCheck->setValue(has);
     }

@@ -71,6 +71,25 @@ QString displayText(const QString& text)
 
 } // namespace
 
+QString shownLineBreaks(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            shown.append(u'\n');
+            const QChar pair = c == u'\r' ? u'\n' : u'\r';
+            if (i + 1 < n && text.at(i + 1) == pair)
+                ++i;
+        } else {
+            shown.append(c);
+        }
+    }
+    return shown;
+}
+
 // ------------------------------------------------------------------- Label
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(parent)

@@ -42,6 +42,10 @@ void watchMouseMoves(W* w, MoveHandler fn)
     w->setMouseTracking(true);
 }
 
+// The text shown for a caption or a message: each CR LF, LF CR, lone CR or
+// lone LF is one line break.
+QString shownLineBreaks(const QString& text);
+
 // A label: plain text, transparent, word-wrapped unless auto-sized.
 class Label : public QLabel {
     Q_OBJECT

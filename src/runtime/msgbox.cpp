@@ -1,5 +1,7 @@
 #include "msgbox.h"
 
+#include "controls.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -49,7 +51,7 @@ int msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString&
     QMessageBox box;
     box.setWindowTitle(call.title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(shownLineBreaks(text));
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;

@@ -1,0 +1,31 @@
+#pragma once
+// Writing a strategy article into the main screen's reading pane and showing
+// an article's picture in the shared picture window.
+#include "core/strategyarticle.h"
+
+namespace tw {
+
+// Who reports a failure of the picture steps: the article's own handler
+// (a routine with a picture), or the handler in force where the article is
+// written inside a dispatcher.
+enum class PictureErrors { Reported, Raised };
+
+// Replaces the reading pane's text with the whole article (composed first,
+// then written once), then shows its picture if it has one.
+void ShowStrategyArticle(const StrategyArticle& article, PictureErrors errors = PictureErrors::Reported);
+
+// Opens the picture window on a picture of the bmps folder, sizes it by the
+// picture's sizing rule and places it in the screen's top-left corner: a
+// standard picture shows whole inside the window's frame, a picture-sized
+// one makes the whole window (frame included) the picture's size.
+// Reports its own failures: a missing file or folder, and a file that is not
+// a picture.
+void ShowArticlePicture(const QString& file, const QString& caption, PictureSizing sizing);
+void ShowArticlePicture(const ArticlePicture& picture);
+// The same steps without a handler: a failure is raised to the caller.
+void showArticlePictureSteps(const ArticlePicture& picture);
+
+// The program's folder as the articles name it.
+QString articleFolderText();
+
+} // namespace tw
