@@ -1007,3 +1007,66 @@ TEST_F(InfoTest, AnErrorDuringTheFillEndsItWithItsMessage)
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(info().ui().AttackSkill->caption(), QStringLiteral("17+7"));
 }
+
+TEST_F(InfoTest, RowsGiveTheirBoxesTheirTooltipsAndPictures)
+{
+    struct Case {
+        const char* key;
+        const char* control;
+        const char* tooltip;
+        const char* picture;  // a source control whose picture it shows, or nullptr
+    } cases[] = {
+        {"Villager", "Health(1)", "Villager HP with Jihad.", nullptr},
+        {"Villager", "BuildingPicture", "Hotkey at Towncenter is 'C' (HC)", nullptr},
+        {"Priest", "Health(1)", "Priest HP with Mysticim.", nullptr},
+        {"Priest", "AttackSkill", "", nullptr},
+        {"Priest", "AttackImage", "", "ZandloperImage"},
+        {"Fishing Boat", "AttackImage", "", "Food2Image"},
+        {"Trade Boat", "AttackSkill", "", nullptr},
+        {"Trade Boat", "AttackImage", "", "GoldImage"},
+        {"Trade Boat", "PictureOfTechnologie", "Trade Food for Gold.", "FoodImage"},
+        {"Trade Boat", "BijPicture(0)", "Trade Wood For Gold.", "WoodImage"},
+        {"Merchant Ship", "BijPicture(1)", "Trade Stone For Gold.", "StoneImage"},
+        {"Light Transport", "AttackSkill", "Transport capacity.", nullptr},
+        {"Heavy Transport", "AttackImage", "Transport capacity.", "PopImage"},
+        {"Raft", "AttackImage", "Transport capacity.", "PopImage"},
+        {"House", "AttackSkill", "Result to the population limit.", nullptr},
+        {"Towncenter", "AttackImage", "Result to the population limit.", "PopImage"},
+        {"Camel Rider", "Health(1)", "HP with Nobility upgrade.", nullptr},
+        {"Hero Caesar", "Range", "Piercing Armor.", nullptr},
+        {"Hero Caesar", "RangeImage", "Piercing Armor.", "PiercingArmorImage"},
+        {"Hero Mark Antony", "RangeImage", "Piercing Armor.", "PiercingArmorImage"},
+        {"Slinger", "Armor", "Piercing Armor.", nullptr},
+        {"Slinger", "ArmorImage", "Piercing Armor.", "PiercingArmorImage"},
+        {"Priest ", "PictureOfTechnologie", "Heal (E)", "HealPic"},
+        {"Priest ", "BijPicture(0)", "Convert (C)", "ConvertPic"},
+        {"Priest ", "Health(1)", "Priest HP with Mysticim.", nullptr},
+        {"Chain Mail", "PictureOfTechnologie", "Chain Mail Infantry", nullptr},
+        {"Chain Mail", "BijPicture(0)", "Chain Mail Cavalry.", nullptr},
+        {"Chain Mail", "BijPicture(1)", "Chain Mail Archers.", nullptr},
+        {"Tower Shield", "BuildingPicture", "Click to see all buildings.", nullptr},
+        {"Small Wall", "BuildingPicture", "Click to see all buildings.", nullptr},
+        {"Cleopatra's Barge", "BuildingPicture", "", nullptr},
+        {"Flying Dutchman", "BuildingPicture", "Hotkey at Dock is 'C'", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.control);
+        showInfoSubject(QString::fromLatin1(c.key));
+        QWidget* w = ctl(c.control);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->isHidden());
+        EXPECT_EQ(w->toolTip(), QString::fromLatin1(c.tooltip));
+        if (c.picture)
+            EXPECT_EQ(qobject_cast<ImageBox*>(w)->picture().cacheKey(),
+                      qobject_cast<ImageBox*>(ctl(c.picture))->picture().cacheKey());
+    }
+    // The tree pictures of a technology page: the icon and the building.
+    ShowInfoTowerShield();
+    EXPECT_EQ(info().ui().PictureOfTechnologie->picture().cacheKey(), treeItemPicture(2, 8).cacheKey());
+    EXPECT_EQ(info().ui().BuildingPicture->picture().cacheKey(), treeItemPicture(2, 2).cacheKey());
+    EXPECT_FALSE(showsArrow(info().ui().BuildingPicture));
+    ShowInfoChainMail();
+    EXPECT_EQ(info().ui().BijPicture(1)->picture().cacheKey(), treeItemPicture(2, 113).cacheKey());
+    ShowInfoIronAge();
+    EXPECT_EQ(info().ui().BuildingPicture->picture().cacheKey(), agePicture(3).cacheKey());
+}
