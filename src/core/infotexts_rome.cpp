@@ -32,8 +32,8 @@ const std::vector<SubjectText>& romeAndAgeTexts()
          "Carthage and Rome, and David's sling is the best known of all."},
         {"Armored Elephant",
          "The Armored Elephant is the Iron Age upgrade of the War Elephant, available once Iron Shield has been "
-         "researched. It is very slow and very strong, with heavy attack against walls, towers and other buildings "
-         "and a trampling attack that hurts everything around its target.",
+         "researched. It is very slow and very strong, with extra attack against walls and towers and a "
+         "trampling attack that hurts everything around its target.",
          "Elephants were armored with plates of leather and metal and sometimes carried a tower of fighting men on "
          "their backs. The Seleucid kings and the Carthaginians used them to break infantry lines and to storm "
          "fortified camps, though a panicked elephant was as dangerous to its own side."},
@@ -98,7 +98,8 @@ const std::vector<SubjectNote>& romeAndAgeNotes()
          "Upgrades: Leather Armor, Scale Armor and Chain Mail for cavalry raise its armor; Toolworking, "
          "Metalworking and Metallurgy raise its attack; Nobility at the Government Center raises its hit points."},
         {"Fire Galley", "fire-galley upgrade note", "Alchemy at the Government Center raises its attack."},
-        {"Fire Galley", "full-tree note", "Fire Galleys cannot be built in a game started with the full technology tree."},
+        {"Fire Galley", "full-tree note",
+         "Fire Galleys cannot be built in a game started with the full technology tree."},
         {"Logistics", "population example",
          "With a population limit of 50, an army of 40 Barracks soldiers counts as only 20, which leaves room for 30 "
          "villagers or other units."},

@@ -449,7 +449,8 @@ QHash<QString, Hook>& hooks()
         h.insert(QStringLiteral("SlingerStats"), [](Writes& out, QStringView, const CivContext& ctx) {
             const bool siege = ctx.has(Tech::Siegecraft), alchemy = ctx.has(Tech::Alchemy);
             const int reach = siege ? 2 : 1;
-            out.push_back(caption(QStringLiteral("AttackSkill"), QStringLiteral("2+%1").arg(1 + int(siege) + int(alchemy))));
+            const int attack = 1 + int(siege) + int(alchemy);
+            out.push_back(caption(QStringLiteral("AttackSkill"), QStringLiteral("2+%1").arg(attack)));
             out.push_back(caption(QStringLiteral("LOS"), QStringLiteral("5+%1").arg(reach)));
             out.push_back(caption(QStringLiteral("Range"), QStringLiteral("4+%1").arg(reach)));
         });

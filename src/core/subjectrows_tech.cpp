@@ -69,8 +69,9 @@ std::vector<SubjectRow> makeRows()
     // Market (line of sight 4).
     r.push_back(tech("Wood Working", "T3:100", "Food 75, Wood 120", "+1 missile weapon range; +2 woodcutting",
                      "Tool Age", "Research: 1:00 min", MARKET ".", "4"));
-    r.push_back(tech("Stone Mining", "T3:101", "Food 100, Stone 50", "+3 stone mining; +1 attack and range for Slingers",
-                     "Tool Age", "Research: 0:30 min", MARKET ".", "4"));
+    r.push_back(tech("Stone Mining", "T3:101", "Food 100, Stone 50",
+                     "+3 stone mining; +1 attack and range for Slingers", "Tool Age", "Research: 0:30 min", MARKET ".",
+                     "4"));
     r.push_back(tech("Gold Mining", "T3:102", "Food 120, Wood 100", "+3 gold mining", "Tool Age", "Research: 0:50 min",
                      MARKET ".", "4"));
     r.push_back(tech("Domestication", "T3:103", "Food 200, Wood 50", "+75 food production", "Tool Age",
