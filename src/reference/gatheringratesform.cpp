@@ -121,15 +121,15 @@ void GatheringRatesForm::createControls(GatheringRatesFormControls& c, FormWindo
     c.Frame5 = makeFrame(w, "Fish :", 2400, 2760, kFrameHeight);
     c.Frame3 = makeFrame(w, "Farm :", 2400, 4080, kFrameHeight);
 
-    c.Image8 = makePicture(c.Frame1, "resource/tree", 120, 360);
-    c.Image9 = makePicture(c.Frame2, "resource/stone mine", 120, 360);
-    c.Image6 = makePicture(c.Frame7, "resource/gold mine", 120, 360);
-    c.Image1 = makePicture(c.Frame4, "resource/berry bush", 120, 360);
-    c.Image2 = makePicture(c.Frame6, "resource/gazelle", 120, 360);
-    c.Image5 = makePicture(c.Frame6, "resource/elephant", 960, 360);
-    c.Image4 = makePicture(c.Frame6, "resource/lion", 120, 1560);
-    c.Image7 = makePicture(c.Frame6, "resource/alligator", 960, 1560);
-    c.Image3 = makePicture(c.Frame5, "resource/fish", 120, 360);
+    c.Image8 = makePicture(c.Frame1, "resource/Wood", 120, 360);
+    c.Image9 = makePicture(c.Frame2, "resource/Stone", 120, 360);
+    c.Image6 = makePicture(c.Frame7, "resource/Gold", 120, 360);
+    c.Image1 = makePicture(c.Frame4, "resource/Berries", 120, 360);
+    c.Image2 = makePicture(c.Frame6, "resource/Gazelle", 120, 360);
+    c.Image5 = makePicture(c.Frame6, "resource/Elephant", 960, 360);
+    c.Image4 = makePicture(c.Frame6, "resource/Lion", 120, 1560);
+    c.Image7 = makePicture(c.Frame6, "resource/Alligator", 960, 1560);
+    c.Image3 = makePicture(c.Frame5, "resource/Fish", 120, 360);
     c.FarmImage = new ImageBox(c.Frame3, true);
     place(c.FarmImage, 120, 360, 735, 735);
 
