@@ -8,7 +8,9 @@
 #include "chooser/civform.h"
 #include "chooser/hoofdform.h"
 #include "reference/fulltechtree.h"
+#include "reference/gatheringratesform.h"
 #include "reference/infoform.h"
+#include "reference/resourcesform.h"
 #include "reference/showinfo.h"
 #include "quickref/hotkeysform.h"
 #include "strategy/strategyform.h"
@@ -43,6 +45,11 @@ int main(int argc, char** argv)
         {QStringLiteral("tree2"), [] () -> Form& { return form<FullTechTree2>(); }},
         {QStringLiteral("tree3"), [] () -> Form& { return form<FullTechTree3>(); }},
         {QStringLiteral("tree4"), [] () -> Form& { return form<FullTechTree4>(); }},
+        {QStringLiteral("gathering"), [] () -> Form& { ShowInfoVillager(); return form<GatheringRatesForm>(); }},
+        {QStringLiteral("resources"), [] () -> Form& {
+             form<ResourcesForm>().setCaption(QStringLiteral("Wood"));
+             return form<ResourcesForm>();
+         }},
         {QStringLiteral("strategy"), [] () -> Form& { return form<StrategyForm>(); }},
         {QStringLiteral("hotkeys"), [] () -> Form& { return form<HotkeysForm>(); }},
     };

@@ -408,7 +408,7 @@ CivContext InfoForm::context()
     return ctx;
 }
 
-void InfoForm::NaamCiv()
+NaamCivInputs InfoForm::naamCivInputs()
 {
     NaamCivInputs in;
     auto& tree = form<FullTechTree>().ui();
@@ -422,7 +422,12 @@ void InfoForm::NaamCiv()
     }
     in.chooserHas = chooser.HebbenCheck->value();
     in.current = ui().NameCiv->caption();
-    ui().NameCiv->setCaption(tw::info::NaamCiv(in));
+    return in;
+}
+
+void InfoForm::NaamCiv()
+{
+    ui().NameCiv->setCaption(tw::info::NaamCiv(naamCivInputs()));
 }
 
 void InfoForm::Eigenschappen()

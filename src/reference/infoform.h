@@ -110,7 +110,9 @@ public:
     // A write to a control the window does not have is a run-time error.
     void applyWrites(const tw::info::Writes& writes);
 
-    // The civilization context.
+    // The civilization context. naamCivInputs() is what NaamCiv reads from
+    // the tree, the Chooser and NameCiv (loading them hidden when needed).
+    tw::info::NaamCivInputs naamCivInputs();
     void NaamCiv();
     void Eigenschappen();
 
