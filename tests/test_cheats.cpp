@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 using namespace tw;
 
@@ -214,6 +215,24 @@ TEST_F(CheatsTest, TheExpansionsMaximumLowersAValueBeyondItsLastRow)
     EXPECT_EQ(c().Scroller->maximum(), 24);
     c().Scroller->setValue(24);
     EXPECT_EQ(c().CheatLabel(0)->caption(), QStringLiteral("KILL#"));
+}
+
+TEST_F(CheatsTest, TheArrowKeysStepThroughTheCheatsPastTheirPictures)
+{
+    allPictures();
+    open(QStringLiteral("AoE Cheats"));
+    c().Scroller->setFocus();
+    c().Scroller->setValue(8);
+    QTest::keyClick(c().Scroller, Qt::Key_Right);  // to MEDUSA, whose picture opens beside
+    EXPECT_EQ(c().CheatLabel(0)->caption(), QStringLiteral("MEDUSA"));
+    ASSERT_TRUE(pictureShown());
+    EXPECT_EQ(Form::activeForm(), &cheats());  // the cheat window keeps the keyboard
+    QTest::keyClick(c().Scroller, Qt::Key_Right);
+    EXPECT_EQ(c().CheatLabel(0)->caption(), QStringLiteral("PHOTON MAN"));
+    QTest::keyClick(c().Scroller, Qt::Key_Left);
+    QTest::keyClick(c().Scroller, Qt::Key_Left);
+    EXPECT_EQ(c().CheatLabel(0)->caption(), QStringLiteral("HARI KIRI"));
+    EXPECT_FALSE(pictureShown());
 }
 
 TEST_F(CheatsTest, AnotherCaptionShowsNoTableAndNoPicture)

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 using namespace tw;
@@ -70,6 +71,29 @@ private:
     bool givenUp_ = false;
 };
 
+// The left and right arrow keys step a horizontal scroll bar back and
+// forward (Qt's scroll bars invert them).
+class ArrowSteps : public QObject {
+public:
+    explicit ArrowSteps(QScrollBar* bar) : QObject(bar), bar_(bar) { bar->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right)
+            return false;
+        bar_->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                 : QAbstractSlider::SliderSingleStepSub);
+        return true;
+    }
+
+private:
+    QScrollBar* bar_;
+};
+
 Label* yellowLabel(QWidget* w, const QString& caption, Qt::Alignment align)
 {
     auto* label = new Label(w, caption);
@@ -127,6 +151,8 @@ void CheatDatabaseForm::createControls(CheatDatabaseFormControls& c, FormWindow*
     c.Scroller->setPageStep(1);
     c.Scroller->setValue(0);
     c.Scroller->setCursor(Qt::ArrowCursor);
+    c.Scroller->setFocusPolicy(Qt::StrongFocus);  // the arrow keys step through the cheats
+    new ArrowSteps(c.Scroller);
     QObject::connect(c.Scroller, &QScrollBar::valueChanged, c.Scroller,
                      [this](int) { safely([this] { Scroller_Change(); }); });
 }
