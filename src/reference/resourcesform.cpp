@@ -1,17 +1,67 @@
 #include "resourcesform.h"
 
-#include "app/opstartform.h"
+#include "app/buildingsform.h"
+#include "core/errors.h"
+#include "core/resourcearticles.h"
+#include "runtime/msgbox.h"
 #include "runtime/twips.h"
 
 using namespace tw;
 
 ResourcesForm::ResourcesForm()
-    : FormOf(FormStyle{.caption = QStringLiteral("Resources"), .border = BorderStyle::FixedToolWindow, .showInTaskbar = false, .clientWidth = 6000, .clientHeight = 5000})
+    : FormOf(FormStyle{.caption = QString(),
+                       .border = BorderStyle::FixedSingle,
+                       .minButton = true,
+                       .start = StartPosition::CenterScreen,
+                       .clientWidth = 6585,
+                       .clientHeight = 3255})
 {
 }
 
 void ResourcesForm::createControls(ResourcesFormControls& c, FormWindow* w)
 {
-    c.Notice = new Label(w, QStringLiteral("This window is being built."));
-    place(c.Notice, 240, 240, 4000, 300);
+    c.MNN = new TextBox(w, true);
+    c.MNN->setCursor(Qt::ArrowCursor);
+    c.MNN->viewport()->setCursor(Qt::ArrowCursor);
+    place(c.MNN, 0, 0, 6615, 3255);
+    c.Option1 = new OptionButton(w, QStringLiteral("Option1"));
+    c.Option1->setVisible(false);
+}
+
+void ResourcesForm::Form_Activate()
+{
+    auto& c = ui();
+    if (c.Option1->value())
+        return;
+    // Whatever happens, the article counts as written for this opening, so a
+    // failure is reported once and not again on every return to the window.
+    try {
+        writeArticle();
+    } catch (const RuntimeError& e) {
+        c.Option1->setValue(true);
+        reportFileError(e);
+        return;
+    } catch (const std::exception&) {
+        c.Option1->setValue(true);
+        reportUnexpectedError();
+        return;
+    }
+    c.Option1->setValue(true);
+}
+
+void ResourcesForm::writeArticle()
+{
+    const QString key = caption();
+    if (!resources::shape(key))
+        return;
+    ui().MNN->setText(resources::articleText(key));
+    if (key != u"Food")
+        return;
+    Buildings& picture = form<Buildings>();
+    picture.Show();
+    picture.loadPicture(QStringLiteral("food.jpg"));
+    picture.setWidth(picture.imageWidth());
+    picture.setHeight(picture.imageHeight());
+    picture.move(0, 0);
+    picture.setCaption(QStringLiteral("Food Gathering Tabel"));
 }
