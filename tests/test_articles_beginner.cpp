@@ -262,3 +262,22 @@ TEST_F(ArticlePathTest, ResourceGatheringHoldsNoEmptyLine)
     EXPECT_FALSE(pane().contains(QStringLiteral("\r\n\r\n")));
     EXPECT_EQ(pane().count(QStringLiteral("\r\n")), 3);
 }
+
+// The Art of War writes nothing while no chapter is chosen, as after picking
+// it following another title.
+TEST_F(ArticlePathTest, TheArtOfWarWithoutAChapterWritesNothing)
+{
+    choose(CategoryBeginner, QStringLiteral("Farming"));
+    pick(c().KeuzeStrategy(CategoryBeginner), QStringLiteral("The Art of War"));
+    form<OpstartForm>().setStoryText(QStringLiteral("unchanged"));
+    press();
+    EXPECT_EQ(pane(), QStringLiteral("unchanged"));
+    EXPECT_EQ(form<StrategyForm>().windowState(), WindowState::Minimized);
+    form<StrategyForm>().setWindowState(WindowState::Normal);
+    pick(c().WalkThrough, QStringLiteral("II. WAGING WAR"));
+    press();
+    EXPECT_EQ(pane(), articleText(QStringLiteral("beginner/art_of_war/02_waging_war.txt")));
+    pick(c().WalkThrough, QStringLiteral("I. LAYING PLANS"));
+    press();
+    EXPECT_EQ(pane(), articleText(QStringLiteral("beginner/art_of_war/01_laying_plans.txt")));
+}

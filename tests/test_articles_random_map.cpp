@@ -427,3 +427,21 @@ TEST_F(ArticlePathTest, HillCountrySurvivalIsShownByItsRoutineOnly)
     form<StrategyForm>().HillCountrySurvival();
     EXPECT_EQ(pane(), articleText(QStringLiteral("random_map/hill_country_survival.txt")));
 }
+
+// Chapters I and II have routines of their own, which write their chapter
+// whatever the chapter list shows; the chapter dispatcher writes nothing
+// without a chapter.
+TEST_F(ArticlePathTest, CrappyBronzeRoutinesWriteTheirChapters)
+{
+    StrategyForm& s = form<StrategyForm>();
+    s.Show();
+    form<OpstartForm>().setStoryText(QStringLiteral("unchanged"));
+    s.CrappyBronze();
+    EXPECT_EQ(pane(), QStringLiteral("unchanged"));
+    s.CrappyIntroduction();
+    EXPECT_EQ(pane(), articleText(QStringLiteral("random_map/crappy_bronze/01_introduction.txt")));
+    s.CrappyAims();
+    EXPECT_EQ(pane(), articleText(QStringLiteral("random_map/crappy_bronze/02_the_aims_of_crappy_bronzing.txt")));
+    s.VillRush();
+    EXPECT_EQ(pane(), articleText(QStringLiteral("random_map/villager_rush.txt")));
+}
