@@ -53,22 +53,27 @@ void BM_LandUnitRowWrites(benchmark::State& state)
             benchmark::DoNotOptimize(info::rowWrites(r, ctx));
 }
 
+// Every row of every table, as the fillers read them.
+void BM_AllRowWrites(benchmark::State& state)
+{
+    using info::RowTable;
+    const info::CivContext ctx = info::Eigenschappen(QStringLiteral("Greek"));
+    std::size_t n = 0;
+    for (auto _ : state) {
+        n = 0;
+        for (RowTable t : {RowTable::UnitChain, RowTable::Towers, RowTable::Buildings, RowTable::Ages,
+                           RowTable::RiseOfRome, RowTable::Technologies, RowTable::HeroesCheats})
+            for (const info::SubjectRow& r : info::rows(t)) {
+                benchmark::DoNotOptimize(info::rowWrites(r, ctx));
+                ++n;
+            }
+    }
+    state.counters["rows"] = double(n);
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenAllSubjectsGaia)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAllSubjectsGreek)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LandUnitRowWrites)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms().destroyAll();
-    return 0;
-}
+BENCHMARK(BM_AllRowWrites)->Unit(benchmark::kMicrosecond);

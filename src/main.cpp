@@ -1,20 +1,18 @@
 // Tornwick: a companion for players of Age of Empires and The Rise of Rome.
 #include "app/loginform.h"
+#include "runtime/application.h"
 #include "runtime/art.h"
 #include "runtime/form.h"
 #include "runtime/msgbox.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tornwick"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The program ends only by the rules of its windows.
-    app.setQuitOnLastWindowClosed(false);
+    tw::setUpApplication(app);
     app.setWindowIcon(QIcon(tw::artPicture(QStringLiteral("icon/program"), QSize(32, 32))));
 
     // The options dialog's load step is the entry point; it may go straight

@@ -1,17 +1,23 @@
 // Renders windows to PNG files for a look at them:
 //   QT_QPA_PLATFORM=offscreen build-test/bin/tornwick_snapshot <folder> [window ...]
+// A window "info:<subject>" or "info:<subject>@<civilization>" is the
+// information window on that subject, for that civilization of the tree.
 #include "app/loginform.h"
 #include "app/opstartform.h"
 #include "app/splashform.h"
 #include "chooser/civform.h"
 #include "chooser/hoofdform.h"
 #include "reference/fulltechtree.h"
+#include "reference/infoform.h"
+#include "reference/showinfo.h"
 #include "quickref/hotkeysform.h"
 #include "strategy/strategyform.h"
+#include "runtime/application.h"
 #include "runtime/form.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QStyleFactory>
 
 #include <functional>
@@ -21,11 +27,9 @@ using namespace tw;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    preferOffscreenPlatform();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setQuitOnLastWindowClosed(false);
+    setUpApplication(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
 
@@ -45,6 +49,20 @@ int main(int argc, char** argv)
     QStringList wanted;
     for (int i = 2; i < argc; ++i)
         wanted << QString::fromLocal8Bit(argv[i]);
+    for (const QString& name : wanted) {
+        if (!name.startsWith(QLatin1String("info:")))
+            continue;
+        const QString subject = name.mid(5).section(u'@', 0, 0);
+        const QString civ = name.section(u'@', 1);
+        auto& tree = form<FullTechTree>().ui();
+        tree.WelkeCiv->setCaption(civ);
+        tree.HebbenCheck->setValue(!civ.isEmpty());
+        showInfoSubject(subject);
+        QApplication::processEvents();
+        QString file = name.mid(5);
+        file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9@]+")), QStringLiteral("_"));
+        form<InfoForm>().window()->grab().save(out + QStringLiteral("/info_") + file + QStringLiteral(".png"));
+    }
     for (const auto& [name, get] : windows) {
         if (!wanted.isEmpty() && !wanted.contains(name))
             continue;

@@ -3,6 +3,7 @@
 // Information On menu, and the window's life (activation, closing).
 #include "testsupport.h"
 
+#include "app/buildingsform.h"
 #include "app/opstartform.h"
 #include "chooser/hoofdform.h"
 #include "core/civcontext.h"
@@ -188,6 +189,44 @@ std::set<std::string> expectedHidden(const info::ShowInfoRoutine& r)
     return {};
 }
 
+// The BuildingLabel a subject's first fill starts from: the layout's, else
+// the subject.
+QString firstLabel(const info::ShowInfoRoutine& r)
+{
+    info::PageModel layout;
+    info::applyToModel(layout, info::opWrites(info::layoutSteps(r)));
+    const info::PageField* label = layout.find(QStringLiteral("BuildingLabel"));
+    return label && !label->caption.isEmpty() ? label->caption : QString::fromUtf8(r.key);
+}
+
+// The writes of every row the fill runs for a subject, in the fill's order.
+info::Writes rowsOf(const info::ShowInfoRoutine& r, const info::CivContext& ctx)
+{
+    using info::RowTable;
+    const QString key = QString::fromUtf8(r.key);
+    const QString label = firstLabel(r);
+    info::Writes all;
+    auto add = [&](RowTable table, const QString& k) {
+        if (const info::SubjectRow* row = info::findRow(table, k)) {
+            const info::Writes w = info::rowWrites(*row, ctx);
+            all.insert(all.end(), w.begin(), w.end());
+        }
+    };
+    if (key == label)
+        add(RowTable::Buildings, label);
+    add(RowTable::Ages, label);
+    add(RowTable::RiseOfRome, key);
+    add(RowTable::Technologies, key);
+    const bool tower = key == u"Sentry Tower" || key == u"Guard Tower" || key == u"Ballista Tower";
+    if (tower)
+        add(RowTable::Towers, key);
+    else if (InfoForm::unitChainKeys().contains(key))
+        add(RowTable::UnitChain, key);
+    else
+        add(RowTable::HeroesCheats, key);
+    return all;
+}
+
 } // namespace
 
 TEST_F(InfoTest, EveryRoutineOpensItsSubjectWithTheControlsOfItsLayout)
@@ -198,13 +237,16 @@ TEST_F(InfoTest, EveryRoutineOpensItsSubjectWithTheControlsOfItsLayout)
         ASSERT_TRUE(info().visible());
         EXPECT_EQ(info().caption(), QStringLiteral("Information on ") + QString::fromUtf8(r.key));
         EXPECT_EQ(info().InfoSubject(), QString::fromUtf8(r.key));
-        std::set<std::string> hidden = expectedHidden(r);
-        // Rows that show the piercing armour in the range box the layout hid.
-        if (std::string(r.key) == "Heavy Cavalry" || std::string(r.key) == "Cataphract")
-            hidden = without(hidden, {"Range", "RangeImage"});
+        const std::set<std::string> hidden = expectedHidden(r);
+        // The rows may show or hide a box after the layout (the piercing
+        // armour of the Heavy Cavalry, the capacity of a boat).
+        info::PageModel rows;
+        info::applyToModel(rows, rowsOf(r, info::CivContext{}));
         for (const char* g : kGoverned) {
             const bool shown = !ctl(g)->isHidden();  // its own Visible, whatever its frame
-            EXPECT_EQ(shown, hidden.count(g) == 0) << g;
+            const info::PageField* f = rows.find(QString::fromLatin1(g));
+            const bool expected = f && f->visible >= 0 ? f->visible == 1 : hidden.count(g) == 0;
+            EXPECT_EQ(shown, expected) << g;
         }
     }
     // The thin entry points run the same routines.
@@ -323,7 +365,7 @@ TEST_F(InfoTest, ChooserNamesKeepTheirPaddingAndMatchLikeTheTreesNames)
     EXPECT_EQ(info().ui().NameCiv->caption(), QStringLiteral("Gaia"));
     EXPECT_EQ(info().ExactSpeed2, QStringLiteral("1.15"));
     EXPECT_EQ(info().ui().METijdProduction->text(), QStringLiteral("Time Production: 0:36 min"));
-    ShowInfoBarracks();  // no row of its own yet: members keep their values, ExactSpeed2 resets
+    ShowInfoBarracks();  // a building writes no speed: members keep their values, ExactSpeed2 resets
     EXPECT_EQ(info().ExactSpeed, QStringLiteral("0.9"));
     EXPECT_EQ(info().ExactSpeed2, QStringLiteral("0"));
 }
@@ -463,4 +505,569 @@ TEST_F(InfoTest, ChangesMeasuredFromTheDesignLayoutHappenOncePerOpening)
     ShowInfoHoplite();
     EXPECT_EQ(info().height(), height);
     EXPECT_EQ(leftOf(info().ui().AttackSkill), 1440);
+}
+
+// ------------------------------------------------------------ every page
+
+TEST_F(InfoTest, EverySubjectFillsForGaiaAndEachCivilization)
+{
+    QStringList civs = info::civilizations();
+    civs.prepend(QString());  // Gaia: the tree names no civilization
+    for (const QString& civ : civs) {
+        for (const info::ShowInfoRoutine& r : info::showInfoRoutines()) {
+            SCOPED_TRACE(std::string(r.name) + " " + civ.toStdString());
+            treeCiv(civ, !civ.isEmpty());
+            purgeRetiredWindows();  // what the event loop does between two openings
+            showInfoSubject(QString::fromUtf8(r.key));
+            ASSERT_TRUE(boxes().empty()) << boxes().front().text.toStdString();
+            const info::CivContext ctx = info().context();
+            const bool age = r.then == info::Layout::Age;  // described for Gaia
+            EXPECT_EQ(ctx.civ, civ.isEmpty() || age ? QStringLiteral("Gaia") : civ);
+            for (const info::Write& w : rowsOf(r, ctx)) {
+                if (w.kind != info::Write::Caption && w.kind != info::Write::Text &&
+                    w.kind != info::Write::AppendCaption)
+                    continue;
+                EXPECT_FALSE(w.value.isEmpty()) << w.target.toStdString();
+                if (w.target == u"METijdProduction") {
+                    EXPECT_GT(info().ui().METijdProduction->text().size(), 5);
+                    continue;
+                }
+                QWidget* c = info().ui().byName.value(w.target);
+                ASSERT_NE(c, nullptr) << w.target.toStdString();
+                if (auto* l = qobject_cast<Label*>(c))
+                    EXPECT_FALSE(l->caption().isEmpty()) << w.target.toStdString();
+                if (auto* t = qobject_cast<TextBox*>(c))
+                    EXPECT_FALSE(t->text().isEmpty()) << w.target.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(InfoTest, PagesShowTheValuesOfTheirRowsForTheDescribedCivilization)
+{
+    struct Case {
+        const char* context;  // "gaia", "tree:Greek", "chooser:Egyptian"
+        const char* key;
+        const char* control;
+        const char* caption;
+        int color;
+        bool visible;
+    } cases[] = {
+        // Villager: Jihad, then the Sumerians' own hit points.
+        {"gaia", "Villager", "AttackSkill", "3+7", White, true},
+        {"gaia", "Villager", "Health(1)", "65 / 65", White, true},
+        {"tree:Greek", "Villager", "AttackSkill", "3", White, true},
+        {"tree:Greek", "Villager", "Health(1)", "420 /420", White, false},
+        {"tree:Sumerian", "Villager", "Health(0)", "40 / 40", LightBlue, true},
+        {"tree:Sumerian", "Villager", "Health(1)", "420 /420", White, false},
+        {"tree:Shang", "Villager", "Food", "35", LightBlue, true},
+        {"tree:Palmyran", "Villager", "Armor", "1", LightBlue, true},
+        {"tree:Palmyran", "Villager", "Food", "75", LightBlue, true},
+        // Priest and the cheat priest.
+        {"gaia", "Priest", "AttackSkill", "100%", White, true},
+        {"gaia", "Priest", "Range", "10+3", White, true},
+        {"gaia", "Priest", "LOS", "12+3", White, true},
+        {"gaia", "Priest", "Health(1)", "50 / 50", White, true},
+        {"gaia", "Priest", "Health(0)", "25 / 25", White, true},
+        {"tree:Egyptian", "Priest", "Range", "13+3", LightBlue, true},
+        {"tree:Egyptian", "Priest", "LOS", "15+3", LightBlue, true},
+        {"tree:Hittite", "Priest", "Range", "10", White, true},
+        {"tree:Hittite", "Priest", "Health(1)", "420 /420", White, false},
+        {"tree:Choson", "Priest", "Gold", "85", LightBlue, true},
+        {"gaia", "Priest ", "Health(0)", "600 / 600", LightBlue, true},
+        {"gaia", "Priest ", "Health(1)", "1200/1200", LightBlue, true},
+        {"gaia", "Priest ", "Gold", "125", White, true},
+        {"gaia", "Priest ", "AttackSkill", "100%", White, true},
+        {"tree:Choson", "Priest ", "Gold", "85", LightBlue, true},
+        {"tree:Egyptian", "Priest ", "Range", "13+3", LightBlue, true},
+        // Slinger: Siegecraft and Alchemy.
+        {"gaia", "Slinger", "AttackSkill", "2+3", White, true},
+        {"gaia", "Slinger", "LOS", "5+2", White, true},
+        {"gaia", "Slinger", "Range", "4+2", White, true},
+        {"gaia", "Slinger", "Armor", "2+3", White, true},
+        {"tree:Roman", "Slinger", "AttackSkill", "2+2", White, true},
+        {"tree:Roman", "Slinger", "LOS", "5+2", White, true},
+        {"tree:Persian", "Slinger", "AttackSkill", "2+2", White, true},
+        {"tree:Persian", "Slinger", "LOS", "5+1", White, true},
+        {"tree:Persian", "Slinger", "Range", "4+1", White, true},
+        {"tree:Shang", "Slinger", "AttackSkill", "2+1", White, true},
+        {"tree:Shang", "Slinger", "Range", "4+1", White, true},
+        {"tree:Egyptian", "Slinger", "AttackSkill", "2+2", White, true},
+        {"tree:Egyptian", "Slinger", "LOS", "5+1", White, true},
+        {"tree:Egyptian", "Slinger", "Armor", "2", White, true},
+        // Buildings.
+        {"tree:Roman", "Granary", "Wood", "102", LightBlue, true},
+        {"tree:Roman", "Barracks", "Wood", "106", LightBlue, true},
+        {"gaia", "Granary", "Wood", "125", White, true},
+        {"gaia", "Granary", "Health(1)", "420 /420", White, true},
+        {"tree:Assyrian", "Granary", "Health(1)", "420 /420", White, false},
+        {"gaia", "House", "AttackSkill", "0/4", White, true},
+        {"gaia", "Towncenter", "Health(0)", "600 / 600", White, true},
+        {"gaia", "Wonder", "Stone", "1000", White, true},
+        {"tree:Roman", "Wonder", "Wood", "1000", White, true},
+        {"gaia", "Siege Workshop", "Age", "Bronze Age", White, true},
+        // Towers and walls.
+        {"tree:Babylonian", "Sentry Tower", "Health(0)", "300 / 300", LightBlue, true},
+        {"tree:Babylonian", "Sentry Tower", "Health(1)", "360 / 360", LightBlue, true},
+        {"tree:Babylonian", "Sentry Tower", "Range", "6+3", White, true},
+        {"tree:Babylonian", "Sentry Tower", "LOS", "9+3", White, true},
+        {"tree:Babylonian", "Sentry Tower", "AttackSkill", "4+1", White, true},
+        {"tree:Roman", "Sentry Tower", "Stone", "75", LightBlue, true},
+        {"tree:Roman", "Guard Tower", "Stone", "150", White, true},
+        {"tree:Choson", "Sentry Tower", "Range", "8+3", LightBlue, true},
+        {"tree:Choson", "Sentry Tower", "LOS", "11+3", LightBlue, true},
+        {"gaia", "Ballista Tower", "AttackSkill", "20+1", White, true},
+        {"gaia", "Ballista Tower", "Range", "7+3", White, true},
+        {"gaia", "Ballista Tower", "Age", "Iron Age", White, true},
+        {"tree:Assyrian", "Guard Tower", "AttackSkill", "6", White, true},
+        {"tree:Assyrian", "Guard Tower", "Health(1)", "240 / 240", White, false},
+        {"tree:Roman", "Watch Tower", "Stone", "75", LightBlue, true},
+        {"tree:Babylonian", "Watch Tower", "Health(1)", "240 / 240", LightBlue, true},
+        {"tree:Persian", "Watch Tower", "Range", "5+1", White, true},
+        {"tree:Babylonian", "Small Wall", "Health(0)", "400 / 400", LightBlue, true},
+        {"tree:Babylonian", "Small Wall", "Health(1)", "480 / 480", LightBlue, true},
+        {"gaia", "Small Wall", "Health(1)", "240 / 240", White, true},
+        {"tree:Assyrian", "Small Wall", "Health(1)", "240 / 240", White, false},
+        {"tree:Shang", "Fortification", "Health(1)", "960 / 960", LightBlue, true},
+        // Technologies: the researching building, the same values everywhere.
+        {"gaia", "Wheel", "LOS", "4", White, true},
+        {"gaia", "Wheel", "Food", "175", White, true},
+        {"tree:Persian", "Wheel", "Food", "175", White, true},
+        {"gaia", "Wheel", "BuildingLabel", "Market", White, true},
+        {"gaia", "Wheel", "ResultOfTechnologie", "+30% villager speed; Required for chariots", Black, true},
+        {"tree:Assyrian", "Alchemy", "Health(1)", "420 /420", White, false},
+        {"tree:Assyrian", "Alchemy", "LOS", "5", White, true},
+        {"gaia", "Jihad", "Age", "Iron Age", White, true},
+        {"gaia", "Chain Mail", "Food", "-", White, true},
+        {"gaia", "Chain Mail", "ResultOfTechnologie", "", Black, true},
+        {"gaia", "Tower Shield", "BuildingLabel", "Storage Pit", White, true},
+        {"gaia", "Logistics", "LOS", "5", White, true},
+        // Heroes and cheat units.
+        {"gaia", "Hero Scipio", "AttackSkill", "12+7", White, true},
+        {"gaia", "Hero Scipio", "Armor", "2+6", LightBlue, true},
+        {"tree:Greek", "Hero Alexander", "AttackSkill", "22+7", LightBlue, true},
+        {"gaia", "Hero Hannibal", "Health(0)", "600 / 600", White, true},
+        {"gaia", "Hero Hannibal", "Range", "1", LightBlue, true},
+        {"gaia", "Hero Caesar", "Range", "2", LightBlue, true},
+        {"gaia", "Hero Caesar", "Health(1)", "402 / 402", LightBlue, true},
+        {"gaia", "Mercenary", "Health(0)", "350 / 350", LightBlue, true},
+        {"gaia", "Hero Mor Havoc", "Health(1)", "420 /420", White, true},
+        {"gaia", "Hero Amon Ra", "AttackSkill", "100%", White, true},
+        {"gaia", "Raft", "AttackSkill", "0/1", White, true},
+        {"gaia", "Cleopatra's Barge", "AttackSkill", "60", LightBlue, true},
+        {"gaia", "Nuke Trooper ", "AttackSkill", "300", White, true},
+        {"gaia", "Nuke Trooper ", "Range", "88", White, true},
+        {"gaia", "Nuke Trooper", "AttackSkill", "15", White, true},
+        {"gaia", "Nuke Trooper", "Range", "15", White, true},
+        {"gaia", "Flying Dutchman", "AttackSkill", "40+1", LightBlue, true},
+        {"tree:Assyrian", "Flying Dutchman", "AttackSkill", "40", LightBlue, true},
+        {"gaia", "Zenobia's Tower", "Health(0)", "1000/1000", White, true},
+        // Ships.
+        {"gaia", "Trade Boat", "AttackSkill", "20", White, true},
+        {"gaia", "Light Transport", "AttackSkill", "0/5", White, true},
+        {"tree:Yamato", "Heavy Transport", "Health(0)", "200 / 200", LightBlue, true},
+        {"tree:Hittite", "Scout Ship", "Range", "9+3", LightBlue, true},
+        {"tree:Hittite", "Scout Ship", "LOS", "11+3", LightBlue, true},
+        {"tree:Minoan", "Juggernaught", "Gold", "52", LightBlue, true},
+        // Rise of Rome units and the ages.
+        {"tree:Carthaginian", "Fire Galley", "AttackSkill", "30+6", LightBlue, true},
+        {"gaia", "Fire Galley", "AttackSkill", "24+6", White, true},
+        {"tree:Egyptian", "Scythe Chariot", "Health(0)", "182 / 182", LightBlue, true},
+        {"tree:Macedonian", "Scythe Chariot", "LOS", "6", LightBlue, true},
+        {"tree:Carthaginian", "Armored Elephant", "Health(0)", "750 / 750", LightBlue, true},
+        {"tree:Phoenician", "Armored Elephant", "Food", "127", LightBlue, true},
+        {"gaia", "Camel Rider", "Health(1)", "143 / 143", White, true},
+        {"tree:Assyrian", "Camel Rider", "Health(1)", "420 /420", White, false},
+        {"gaia", "Bronze Age", "Food", "800", White, true},
+        {"gaia", "Bronze Age", "Age", "Bronze Age", White, true},
+        {"gaia", "Iron Age", "Gold", "800", White, true},
+        // Attack rates.
+        {"tree:Sumerian", "Catapult", "AttackSpeed", "A Sumerian Catapult attacks ones every 3.30 seconds", Black,
+         true},
+        {"tree:Carthaginian", "Fire Galley", "AttackSpeed",
+         "A Carthaginian Fire Galley attacks ones every 0.?? seconds", Black, true},
+        {"gaia", "Hoplite", "AttackSpeed", "A Gaia Hoplite attacks ones every 1.50 seconds", Black, true},
+        {"gaia", "Priest ", "AttackSpeed", "A Gaia Priest  attacks ones every 1.50 seconds", Black, true},
+        {"tree:Phoenician", "Juggernaught", "AttackSpeed", "A Phoenician Juggernaught attacks ones every 3.00 seconds",
+         Black, true},
+        {"tree:Roman", "Legion", "AttackSpeed", "A Roman Legion attacks ones every 1.00 seconds", Black, true},
+        {"chooser:Assyrian", "Bowman", "AttackSpeed", "A Assyrian Bowman attacks ones every 1.10 seconds", Black, true},
+        {"gaia", "Bowman", "AttackSpeed", "A Gaia Bowman attacks ones every 1.40 seconds", Black, true},
+        {"tree:RoR Review", "Fire Galley", "AttackSpeed", "A RoR Review Fire Galley attacks ones every 1.00 seconds",
+         Black, true},
+        {"gaia", "Knight", "AttackSpeed", "", Black, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.context) + " " + c.key + " " + c.control);
+        context(c.context);
+        if (!info::routineByKey(QString::fromLatin1(c.key))) {
+            // A key no routine opens: the window on it as a routine would open it.
+            info().setCaption(QStringLiteral("Information on ") + QString::fromLatin1(c.key));
+            info().Show();
+        } else {
+            showInfoSubject(QString::fromLatin1(c.key));
+        }
+        ASSERT_TRUE(boxes().empty());
+        Label* l = label(c.control);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(foreColorIndex(l), c.color);
+        EXPECT_EQ(l->isVisibleTo(info().window()), c.visible);
+        forms().destroyAll();
+    }
+}
+
+// ------------------------------------------------------------ menus
+
+TEST_F(InfoTest, TheSpeedMenuTitlesUnitsAndGivesTheirExactSpeed)
+{
+    struct Case {
+        const char* context;
+        const char* key;
+        const char* title;  // nullptr: menu hidden
+        const char* message;
+    } cases[] = {
+        {"gaia", "Hoplite", "Slow Speed Unit",
+         "Exact speed of a Hoplite is 0.9 tiles per second. With the Aristocracy upgrade, a Hoplite moves at 1.15 "
+         "tiles per second."},
+        {"tree:Greek", "Hoplite", "Slow Speed Unit",
+         "Exact speed of a Greek Hoplite is 1.2 tiles per second. With the Aristocracy upgrade, a Greek Hoplite moves "
+         "at 1.45 tiles per second."},
+        {"gaia", "Villager", "Medium Speed Unit",
+         "Exact speed of a villager is 1.1 tiles per second. The Wheel increases movement rate to 1.8 tiles per "
+         "second.\r\nJihad increases its movement rate to 1.4 tiles per second. With both the Wheel and Jihad a "
+         "villager moves at 2.1 tiles per second."},
+        {"chooser:Assyrian", "Villager", "Medium Speed Unit",
+         "Exact speed of a Assyrian villager is 1.3 tiles per second. The Wheel increases movement rate to 2.0 tiles "
+         "per second.\r\nJihad increases its movement rate to 1.6 tiles per second. With both the Wheel and Jihad a "
+         "Assyrian villager moves at 2.3 tiles per second."},
+        {"gaia", "Trireme", "Fast Speed Unit", "Exact speed of a Trireme is 1.8 tiles per second."},
+        {"tree:Persian", "War Elephant", "Slow Speed Unit", "Exact speed of a Persian War Elephant is 1.4 tiles per "
+                                                            "second."},
+        {"tree:RoR Review", "Camel Rider", "Fast Speed Unit", "Exact speed of a RoR Review Camel Rider is 2.0 tiles "
+                                                              "per second."},
+        {"gaia", "Priest", "Slow Speed Unit", "Exact speed of a Priest is 0.8 tiles per second."},
+        {"gaia", "Priest ", nullptr, nullptr},
+        {"gaia", "Wheel", nullptr, nullptr},
+        {"gaia", "Barracks", nullptr, nullptr},
+        {"gaia", "Hero Caesar", nullptr, nullptr},
+        {"gaia", "Iron Age", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.context) + " " + c.key);
+        context(c.context);
+        showInfoSubject(QString::fromLatin1(c.key));
+        QAction* menu = info().ui().SpeedUnit;
+        EXPECT_EQ(menu->isVisible(), c.title != nullptr);
+        if (c.title) {
+            EXPECT_EQ(menu->text(), QString::fromLatin1(c.title));
+            msgbox_seam::clear();
+            menu->trigger();
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(boxes()[0].text, QString::fromLatin1(c.message));
+            EXPECT_EQ(boxes()[0].title, kProgramTitle);
+            EXPECT_EQ(boxes()[0].icon, MsgIcon::None);
+            EXPECT_EQ(boxes()[0].buttons, MsgButtons::OkOnly);
+        }
+        forms().destroyAll();
+        msgbox_seam::clear();
+    }
+}
+
+TEST_F(InfoTest, TheSpecialMenuShowsTheSubjectsFactsUnderItsOwnTitle)
+{
+    struct Case {
+        const char* context;
+        const char* key;
+        const char* facts;  // nullptr: menu hidden
+    } cases[] = {
+        {"gaia", "Fanaticism", "Fanactism is required for Legion"},
+        {"gaia", "Legion", "Required for upgrade: Fanactism. (Temple)"},
+        {"gaia", "Chain Mail", "Chain Mail Archers is required for Heavy Horse Archer"},
+        {"gaia", "Trade Boat",
+         "The Trade Boat lets you trade with other civilizations to increase your stockpile of gold. (Also see "
+         "'Trading' in the strategy section)"},
+        {"tree:Palmyran", "Merchant Ship",
+         "The Merchant Ship lets you trade with other civilizations to increase your stockpile of gold. (Also see "
+         "'Trading' in the strategy section)\r\nGold returned from Palmyran trade routes is doubled."},
+        {"gaia", "Farm", "A farm contains 250 food with can be gathered by villagers at a fixed gathering speed."},
+        {"chooser:Sumerian", "Farm",
+         "A Sumerian farm contains 500 food with can be gathered by villagers at a fixed gathering speed."},
+        {"tree:Minoan", "Farm",
+         "A Minoan farm contains 310 food with can be gathered by villagers at a fixed gathering speed."},
+        {"gaia", "Towncenter", "Increases the population capacity with 4."},
+        {"gaia", "Wonder", nullptr},
+        {"gaia", "Hoplite", nullptr},
+        {"gaia", "Priest ", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.context) + " " + c.key);
+        context(c.context);
+        showInfoSubject(QString::fromLatin1(c.key));
+        QAction* menu = info().ui().MEMoreInformationSpecial;
+        EXPECT_EQ(menu->isVisible(), c.facts != nullptr);
+        if (c.facts) {
+            EXPECT_EQ(menu->text(), QStringLiteral("&Special ..."));
+            EXPECT_EQ(info().MoreInfLijn, QString::fromLatin1(c.facts));
+            msgbox_seam::clear();
+            menu->trigger();
+            ASSERT_EQ(boxes().size(), 1u);
+            EXPECT_EQ(boxes()[0].text, QString::fromLatin1(c.facts));
+            EXPECT_EQ(boxes()[0].title, QStringLiteral("More Information on ") + QString::fromLatin1(c.key));
+            EXPECT_EQ(boxes()[0].icon, MsgIcon::None);
+        }
+        forms().destroyAll();
+        msgbox_seam::clear();
+    }
+    // A hidden menu leaves the last text in place.
+    ShowInfoFanaticism();
+    ShowInfoWonder();
+    EXPECT_EQ(info().MoreInfLijn, QStringLiteral("Fanactism is required for Legion"));
+}
+
+// ------------------------------------------------------------ building picture
+
+TEST_F(InfoTest, TheBuildingPictureOpensThePictureOfTheBuilding)
+{
+    makeBmps({QStringLiteral("market.gif=valid.gif"), QStringLiteral("pit.gif=valid.jpg"),
+              QStringLiteral("gover.gif=corrupt.gif")});
+    Buildings& pictures = form<Buildings>();
+    ShowInfoWheel();  // a Market technology opens the Market
+    info().ui().BuildingPicture->hooks.onClick();
+    ASSERT_TRUE(boxes().empty());
+    EXPECT_TRUE(pictures.visible());
+    const QPixmap market = pictures.ui().MyImage->picture();
+    EXPECT_FALSE(market.isNull());
+    EXPECT_EQ(pictures.ui().MyImage->size(), market.size());
+    EXPECT_GE(pictures.window()->width(), market.width());   // the whole picture shows
+    EXPECT_GE(pictures.window()->height(), market.height());
+    EXPECT_EQ(pictures.caption(), QStringLiteral("Information on Buildings"));
+
+    // The expansion technology names its building late; its click follows it.
+    ShowInfoTowerShield();
+    info().ui().BuildingPicture->hooks.onClick();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_NE(pictures.ui().MyImage->picture().cacheKey(), market.cacheKey());
+
+    // A file that does not decode: the unexpected error, the picture stays.
+    const qint64 shown = pictures.ui().MyImage->picture().cacheKey();
+    ShowInfoLogistics();
+    info().ui().BuildingPicture->hooks.onClick();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, QStringLiteral("Unecpected error"));
+    EXPECT_EQ(boxes()[0].icon, MsgIcon::None);
+    EXPECT_EQ(boxes()[0].buttons, MsgButtons::OkOnly);
+    EXPECT_EQ(boxes()[0].title, kProgramTitle);
+    EXPECT_EQ(pictures.ui().MyImage->picture().cacheKey(), shown);
+
+    // A missing file is an unexpected error too.
+    msgbox_seam::clear();
+    ShowInfoTemple();
+    info().ui().BuildingPicture->hooks.onClick();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, QStringLiteral("Unecpected error"));
+    EXPECT_EQ(boxes()[0].icon, MsgIcon::None);
+
+    // Subjects without a building picture do nothing.
+    msgbox_seam::clear();
+    for (void (*open)() : {ShowInfoHouse, ShowInfoFarm, ShowInfoHoplite, ShowInfoHeroZenobiasTower,
+                           ShowInfoHeroMirrorTower, ShowInfoStoneAge}) {
+        open();
+        info().ui().BuildingPicture->hooks.onClick();
+    }
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(pictures.ui().MyImage->picture().cacheKey(), shown);
+}
+
+TEST_F(InfoTest, TheBuildingPictureWithoutItsFolderShowsThePathError)
+{
+    ShowInfoSentryTower();
+    info().ui().BuildingPicture->hooks.onClick();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, QStringLiteral("Error: Path not found"));
+    EXPECT_EQ(boxes()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(boxes()[0].title, kProgramTitle);
+    EXPECT_FALSE(form<Buildings>().visible());
+}
+
+// ------------------------------------------------------------ activations
+
+TEST_F(InfoTest, AnotherCivilizationOnReactivationLeavesNothingOfTheFirst)
+{
+    struct Case {
+        const char* first;
+        const char* then;
+        const char* key;
+        const char* control;
+        const char* caption;
+        int color;
+        bool visible;
+    } cases[] = {
+        {"Roman", "Greek", "Granary", "Wood", "125", White, true},
+        {"Roman", "Greek", "Sentry Tower", "Stone", "150", White, true},
+        {"Palmyran", "Greek", "Villager", "Armor", "0", White, true},
+        {"Greek", "Palmyran", "Villager", "Armor", "1", LightBlue, true},
+        {"Sumerian", "Gaia", "Villager", "Health(1)", "65 / 65", White, true},
+        {"Assyrian", "Gaia", "Small Wall", "Health(1)", "240 / 240", White, true},
+        {"Babylonian", "Assyrian", "Small Wall", "Health(1)", "240 / 240", White, false},
+        {"Babylonian", "Assyrian", "Small Wall", "Health(0)", "200 / 200", White, true},
+        {"Choson", "Greek", "Legion", "Health(0)", "160 / 160", White, true},
+        {"Egyptian", "Hittite", "Priest", "Range", "10", White, true},
+        {"Assyrian", "Gaia", "Camel Rider", "Health(1)", "143 / 143", White, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.first + " then " + c.then);
+        treeCiv(QString::fromLatin1(c.first), true);
+        showInfoSubject(QString::fromLatin1(c.key));
+        form<OpstartForm>().Show();
+        treeCiv(QString::fromLatin1(c.then), true);
+        info().Show();
+        ASSERT_EQ(Form::activeForm(), &info());
+        EXPECT_EQ(info().ui().NameCiv->caption(), QString::fromLatin1(c.then));
+        Label* l = label(c.control);
+        EXPECT_EQ(l->caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(foreColorIndex(l), c.color);
+        EXPECT_EQ(l->isVisibleTo(info().window()), c.visible);
+        forms().destroyAll();
+    }
+}
+
+TEST_F(InfoTest, PagesThatMoveOrResizeDoSoOncePerOpening)
+{
+    auto reactivate = [this] {
+        form<OpstartForm>().Show();
+        info().Show();
+        ASSERT_EQ(Form::activeForm(), &info());
+    };
+    ShowInfoHoplite();
+    const int design = info().height();
+
+    for (void (*open)() : {ShowInfoHeroJason, ShowInfoStoneAge, ShowInfoCheatPhotonMan}) {
+        open();
+        EXPECT_EQ(info().height(), design - 300);
+        EXPECT_FALSE(info().ui().METijdProduction->isVisible());
+        reactivate();
+        reactivate();
+        EXPECT_EQ(info().height(), design - 300);
+    }
+    ShowInfoCheatHoyohoyo();  // a full cheat page keeps the time menu
+    EXPECT_EQ(info().height(), design);
+    EXPECT_EQ(info().ui().METijdProduction->text(), QStringLiteral("Time Production: 0:50 min"));
+
+    ShowInfoHeroCleopatrasBarge();
+    auto& c = info().ui();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(topOf(c.UpgrReq), 240);
+        EXPECT_EQ(heightOf(c.UpgrReq), 3390);
+        EXPECT_TRUE(c.MText->isHidden());
+        EXPECT_EQ(c.UpgrReq->text(), info::familyNote(u"X-WAR"));
+        reactivate();
+    }
+
+    for (void (*open)() : {ShowInfoPriest, ShowInfoHeroAmonRa, ShowInfoCheatHoyohoyo}) {
+        open();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(leftOf(info().ui().AttackSkill), 1440 - 45);  // 50 twips left, to the pixel
+            EXPECT_FALSE(info().ui().AttackSkill->isHidden());
+            EXPECT_EQ(info().ui().AttackImage->picture().cacheKey(),
+                      info().ui().ZandloperImage->picture().cacheKey());
+            reactivate();
+        }
+    }
+}
+
+TEST_F(InfoTest, AnErrorDuringTheFillEndsItWithItsMessage)
+{
+    struct Case {
+        int error;
+        const char* text;
+        MsgIcon icon;
+    } cases[] = {
+        {ErrPathNotFound, "Error: Path not found", MsgIcon::Critical},
+        {ErrFileNotFound, "Unexpected error", MsgIcon::None},
+        {ErrInvalidPicture, "Unexpected error", MsgIcon::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        info().fillProbe = [e = c.error] { throw RuntimeError(e); };
+        ShowInfoHoplite();
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].text, QString::fromLatin1(c.text));
+        EXPECT_EQ(boxes()[0].icon, c.icon);
+        EXPECT_EQ(boxes()[0].buttons, MsgButtons::OkOnly);
+        EXPECT_EQ(boxes()[0].title, kProgramTitle);
+        // The window stays open; the rest of the fill did not run.
+        EXPECT_TRUE(info().visible());
+        EXPECT_EQ(info().ui().AttackSkill->caption(), QStringLiteral("0"));
+        EXPECT_EQ(info().ui().AttackSpeed->caption(), QString());
+        EXPECT_EQ(info().ui().METijdProduction->text(), QStringLiteral("Time "));
+        msgbox_seam::clear();
+    }
+    info().fillProbe = {};
+    ShowInfoHoplite();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(info().ui().AttackSkill->caption(), QStringLiteral("17+7"));
+}
+
+TEST_F(InfoTest, RowsGiveTheirBoxesTheirTooltipsAndPictures)
+{
+    struct Case {
+        const char* key;
+        const char* control;
+        const char* tooltip;
+        const char* picture;  // a source control whose picture it shows, or nullptr
+    } cases[] = {
+        {"Villager", "Health(1)", "Villager HP with Jihad.", nullptr},
+        {"Villager", "BuildingPicture", "Hotkey at Towncenter is 'C' (HC)", nullptr},
+        {"Priest", "Health(1)", "Priest HP with Mysticim.", nullptr},
+        {"Priest", "AttackSkill", "", nullptr},
+        {"Priest", "AttackImage", "", "ZandloperImage"},
+        {"Fishing Boat", "AttackImage", "", "Food2Image"},
+        {"Trade Boat", "AttackSkill", "", nullptr},
+        {"Trade Boat", "AttackImage", "", "GoldImage"},
+        {"Trade Boat", "PictureOfTechnologie", "Trade Food for Gold.", "FoodImage"},
+        {"Trade Boat", "BijPicture(0)", "Trade Wood For Gold.", "WoodImage"},
+        {"Merchant Ship", "BijPicture(1)", "Trade Stone For Gold.", "StoneImage"},
+        {"Light Transport", "AttackSkill", "Transport capacity.", nullptr},
+        {"Heavy Transport", "AttackImage", "Transport capacity.", "PopImage"},
+        {"Raft", "AttackImage", "Transport capacity.", "PopImage"},
+        {"House", "AttackSkill", "Result to the population limit.", nullptr},
+        {"Towncenter", "AttackImage", "Result to the population limit.", "PopImage"},
+        {"Camel Rider", "Health(1)", "HP with Nobility upgrade.", nullptr},
+        {"Hero Caesar", "Range", "Piercing Armor.", nullptr},
+        {"Hero Caesar", "RangeImage", "Piercing Armor.", "PiercingArmorImage"},
+        {"Hero Mark Antony", "RangeImage", "Piercing Armor.", "PiercingArmorImage"},
+        {"Slinger", "Armor", "Piercing Armor.", nullptr},
+        {"Slinger", "ArmorImage", "Piercing Armor.", "PiercingArmorImage"},
+        {"Priest ", "PictureOfTechnologie", "Heal (E)", "HealPic"},
+        {"Priest ", "BijPicture(0)", "Convert (C)", "ConvertPic"},
+        {"Priest ", "Health(1)", "Priest HP with Mysticim.", nullptr},
+        {"Chain Mail", "PictureOfTechnologie", "Chain Mail Infantry", nullptr},
+        {"Chain Mail", "BijPicture(0)", "Chain Mail Cavalry.", nullptr},
+        {"Chain Mail", "BijPicture(1)", "Chain Mail Archers.", nullptr},
+        {"Tower Shield", "BuildingPicture", "Click to see all buildings.", nullptr},
+        {"Small Wall", "BuildingPicture", "Click to see all buildings.", nullptr},
+        {"Cleopatra's Barge", "BuildingPicture", "", nullptr},
+        {"Flying Dutchman", "BuildingPicture", "Hotkey at Dock is 'C'", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.control);
+        showInfoSubject(QString::fromLatin1(c.key));
+        QWidget* w = ctl(c.control);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->isHidden());
+        EXPECT_EQ(w->toolTip(), QString::fromLatin1(c.tooltip));
+        if (c.picture)
+            EXPECT_EQ(qobject_cast<ImageBox*>(w)->picture().cacheKey(),
+                      qobject_cast<ImageBox*>(ctl(c.picture))->picture().cacheKey());
+    }
+    // The tree pictures of a technology page: the icon and the building.
+    ShowInfoTowerShield();
+    EXPECT_EQ(info().ui().PictureOfTechnologie->picture().cacheKey(), treeItemPicture(2, 8).cacheKey());
+    EXPECT_EQ(info().ui().BuildingPicture->picture().cacheKey(), treeItemPicture(2, 2).cacheKey());
+    EXPECT_FALSE(showsArrow(info().ui().BuildingPicture));
+    ShowInfoChainMail();
+    EXPECT_EQ(info().ui().BijPicture(1)->picture().cacheKey(), treeItemPicture(2, 113).cacheKey());
+    ShowInfoIronAge();
+    EXPECT_EQ(info().ui().BuildingPicture->picture().cacheKey(), agePicture(3).cacheKey());
 }

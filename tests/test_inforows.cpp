@@ -5,8 +5,11 @@
 
 #include "core/civcontext.h"
 #include "core/errors.h"
+#include "core/infomenus.h"
 #include "core/showinforoutines.h"
 #include "core/subjectrows.h"
+
+#include <QStringEncoder>
 
 #include <set>
 
@@ -340,4 +343,323 @@ TEST(ShowInfoRoutines, TableHasOneRoutinePerSubjectAndEveryStepParses)
     EXPECT_EQ(p.find(QStringLiteral("BuildingLabel"))->caption, QStringLiteral("Market"));
     EXPECT_EQ(p.find(QStringLiteral("BuildingPicture"))->picture, QStringLiteral("T3:2"));
     EXPECT_EQ(p.find(QStringLiteral("BuildingPicture"))->tooltip, QStringLiteral("Click to see all buildings."));
+}
+
+// ------------------------------------------------------------ all tables
+
+namespace {
+
+struct TableInfo {
+    RowTable table;
+    std::size_t size;
+};
+constexpr TableInfo kTables[] = {
+    {RowTable::UnitChain, 44}, {RowTable::Towers, 3},       {RowTable::Buildings, 15},    {RowTable::Ages, 4},
+    {RowTable::RiseOfRome, 9}, {RowTable::Technologies, 40}, {RowTable::HeroesCheats, 33},
+};
+
+QStringList contexts()
+{
+    QStringList c = civilizations();
+    c << QStringLiteral("Gaia") << QStringLiteral("RoR Review");
+    return c;
+}
+
+// The paragraphs a row's Notes cell names, resolved as the interpreter does.
+std::vector<std::pair<QString, QString>> notesOf(const SubjectRow& r)
+{
+    std::vector<std::pair<QString, QString>> out;
+    if (!r.notes)
+        return out;
+    const QString key = QString::fromUtf8(r.key);
+    for (QString item : QString::fromUtf8(r.notes).split(QStringLiteral(", "))) {
+        if (item.startsWith(u'+'))
+            item.remove(0, 1);
+        QString text;
+        if (item == u"D")
+            text = subjectDescription(key);
+        else if (item.startsWith(QLatin1String("D of ")))
+            text = subjectDescription(item.mid(5));
+        else if (item.size() > 2 && item.at(1) == u'-')
+            text = familyNote(item);
+        else
+            text = subjectNote(key, item);
+        out.emplace_back(item, text);
+    }
+    return out;
+}
+
+// The history a row's Hist cell names.
+QString historyOf(const SubjectRow& r)
+{
+    const QString h = QString::fromUtf8(r.hist);
+    return h == u"own" ? subjectHistory(QString::fromUtf8(r.key)) : subjectHistory(QStringView(h).mid(3));
+}
+
+} // namespace
+
+TEST(SubjectRows, EverySubjectHasItsRowInTheTableItsFillerReads)
+{
+    std::set<QString> keys;
+    for (const TableInfo& t : kTables) {
+        EXPECT_EQ(rows(t.table).size(), t.size) << int(t.table);
+        for (const SubjectRow& r : rows(t.table))
+            EXPECT_TRUE(keys.insert(QString::fromUtf8(r.key)).second) << r.key;  // no key twice
+    }
+    ASSERT_EQ(keys.size(), 148u);
+    for (const ShowInfoRoutine& r : showInfoRoutines())
+        EXPECT_EQ(keys.count(QString::fromUtf8(r.key)), 1u) << r.key;
+    // The trailing spaces count: the cheat units are not the units.
+    EXPECT_NE(findRow(RowTable::HeroesCheats, u"Priest "), nullptr);
+    EXPECT_EQ(findRow(RowTable::HeroesCheats, u"Priest"), nullptr);
+    EXPECT_NE(findRow(RowTable::UnitChain, u"Priest"), nullptr);
+    EXPECT_EQ(findRow(RowTable::Technologies, u"Mysticism"), nullptr);
+    EXPECT_NE(findRow(RowTable::Technologies, u"Mysticim"), nullptr);
+}
+
+TEST(SubjectRows, EveryRowParsesForEveryCivilizationAndNamesTextsThatExist)
+{
+    for (const TableInfo& t : kTables) {
+        for (const SubjectRow& r : rows(t.table)) {
+            SCOPED_TRACE(r.key);
+            for (const auto& [name, text] : notesOf(r))
+                EXPECT_GE(text.size(), 40) << name.toStdString();
+            if (r.hist)
+                EXPECT_GE(historyOf(r).size(), 150);
+            if (t.table == RowTable::UnitChain || t.table == RowTable::Towers || t.table == RowTable::Buildings ||
+                t.table == RowTable::RiseOfRome)
+                if (r.notes && QString::fromUtf8(r.notes).split(QStringLiteral(", ")).contains(QStringLiteral("D")))
+                    EXPECT_GE(subjectDescription(QString::fromUtf8(r.key)).size(), 150);
+            for (const QString& civ : contexts()) {
+                Writes w;
+                ASSERT_NO_THROW(w = rowWrites(r, Eigenschappen(civ))) << civ.toStdString();
+                PageModel p;
+                applyToModel(p, w);
+                for (const auto& [name, field] : p.fields) {
+                    const QString all = field.caption + field.text + field.tooltip;
+                    EXPECT_FALSE(all.contains(QStringLiteral("\r\n\r\n\r\n"))) << name.toStdString();
+                    EXPECT_FALSE(field.text.startsWith(u'\r') || field.text.endsWith(u'\n')) << name.toStdString();
+                    EXPECT_EQ(all.count(u'\r'), all.count(QStringLiteral("\r\n"))) << name.toStdString();
+                    EXPECT_EQ(all.count(u'\n'), all.count(QStringLiteral("\r\n"))) << name.toStdString();
+                    EXPECT_FALSE(all.contains(u'\t'));
+                    QStringEncoder cp1252("windows-1252");
+                    (void)cp1252.encode(all);
+                    EXPECT_FALSE(cp1252.hasError()) << name.toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST(SubjectRows, SharedTextsAreSharedAndTheAgesFollowTheirForm)
+{
+    const auto wallHistory = [](const char* key) {
+        return historyOf(*findRow(RowTable::UnitChain, QString::fromLatin1(key)));
+    };
+    EXPECT_EQ(wallHistory("Medium Wall"), wallHistory("Small Wall"));
+    EXPECT_NE(wallHistory("Fortification"), wallHistory("Small Wall"));
+    const char* towers[] = {"Watch Tower", "Sentry Tower", "Guard Tower", "Ballista Tower"};
+    const QString first = subjectHistory(QString::fromLatin1(towers[0]));
+    std::set<QString> endings;
+    for (const char* t : towers) {
+        const QString h = subjectHistory(QString::fromLatin1(t));
+        qsizetype same = 0;
+        while (same < h.size() && same < first.size() && h[same] == first[same])
+            ++same;
+        EXPECT_GE(same, 100) << t;  // the same opening passage
+        endings.insert(h);
+    }
+    EXPECT_EQ(endings.size(), 4u);  // and each ends differently
+
+    // One history for each armour, shared by its technologies.
+    for (const char* armour : {"Leather Armor", "Scale Armor", "Chain Mail"}) {
+        const QString a = QString::fromLatin1(armour);
+        const auto hist = [](const QString& key) { return historyOf(*findRow(RowTable::Technologies, key)); };
+        for (const char* kind : {" Cavalry", " Archers"})
+            EXPECT_EQ(hist(a + QString::fromLatin1(kind)), hist(a + QStringLiteral(" Infantry"))) << armour << kind;
+    }
+    std::set<QString> techHistories;
+    for (const SubjectRow& r : technologyRows())
+        techHistories.insert(historyOf(r));
+    EXPECT_EQ(techHistories.size(), 33u);
+
+    // The ages: one history in four paragraphs ending with a lead-in, and a
+    // characterisation line in its fixed form.
+    const QStringList paragraphs = subjectHistory(u"Stone Age").split(QStringLiteral("\r\n\r\n"));
+    ASSERT_EQ(paragraphs.size(), 4);
+    EXPECT_TRUE(paragraphs[3].endsWith(u':'));
+    EXPECT_FALSE(paragraphs[3].contains(QStringLiteral(". ")));
+    for (const char* age : {"Stone Age", "Tool Age", "Bronze Age", "Iron Age"}) {
+        const QString a = QString::fromLatin1(age);
+        EXPECT_EQ(subjectHistory(a), subjectHistory(u"Stone Age"));
+        const QString line = subjectNote(a, u"characterisation");
+        EXPECT_TRUE(line.startsWith(QStringLiteral("\u00B7   ") + a + QStringLiteral(" \u2013 Characterized by ")))
+            << age;
+        EXPECT_TRUE(line.endsWith(u'.'));
+        EXPECT_EQ(line.count(QStringLiteral(". ")), 0) << age;  // one sentence
+        PageModel p;
+        applyToModel(p, rowWrites(*findRow(RowTable::Ages, a), {}));
+        EXPECT_EQ(p.find(QStringLiteral("UpgrReq"))->text, line + QStringLiteral("\r\n") + subjectNote(a, u"allows"));
+    }
+}
+
+TEST(SubjectRows, TechnologyPagesAreTheSameForEveryCivilizationButTheArchitectureLine)
+{
+    for (const SubjectRow& r : technologyRows()) {
+        PageModel gaia;
+        applyToModel(gaia, rowWrites(r, {}));
+        EXPECT_EQ(gaia.find(QStringLiteral("UpgrReq"))->text, QString::fromUtf8(r.prereq)) << r.key;  // no notes
+        for (const QString& civ : civilizations()) {
+            const CivContext ctx = Eigenschappen(civ);
+            PageModel p;
+            applyToModel(p, rowWrites(r, ctx));
+            for (const auto& [name, field] : p.fields) {
+                EXPECT_NE(field.color, 9) << r.key << " " << name.toStdString();
+                if (name == u"Health(1)")
+                    continue;
+                const PageField* g = gaia.find(name);
+                ASSERT_NE(g, nullptr);
+                EXPECT_EQ(field.caption, g->caption);
+                EXPECT_EQ(field.visible, g->visible);
+            }
+            const PageField* second = p.find(QStringLiteral("Health(1)"));
+            EXPECT_EQ(second ? second->visible : -1, ctx.has(Tech::Architecture) ? -1 : 0) << r.key;
+        }
+    }
+    PageModel chain;
+    applyToModel(chain, rowWrites(*findRow(RowTable::Technologies, u"Chain Mail"), {}));
+    EXPECT_EQ(chain.find(QStringLiteral("PictureOfTechnologie"))->tooltip, QStringLiteral("Chain Mail Infantry"));
+    EXPECT_EQ(chain.find(QStringLiteral("BijPicture(0)"))->picture, QStringLiteral("T2:112"));
+    EXPECT_EQ(chain.find(QStringLiteral("BijPicture(1)"))->picture, QStringLiteral("T2:113"));
+    EXPECT_EQ(chain.find(QStringLiteral("BijPicture(1)"))->visible, 1);
+    EXPECT_EQ(chain.find(QStringLiteral("ResultOfTechnologie")), nullptr);
+}
+
+TEST(SubjectRows, HeroValuesAreDrawnInTheBonusColourForEveryCivilization)
+{
+    struct Case {
+        const char* key;
+        const char* control;
+        const char* caption;
+        int color;
+    } cases[] = {
+        {"Hero Alexander", "AttackSkill", "22+7", 9}, {"Hero Alexander", "Health(1)", "459 / 459", 9},
+        {"Hero Scipio", "AttackSkill", "12+7", -1},   {"Hero Hannibal", "Health(0)", "600 / 600", -1},
+        {"Hero Hannibal", "Range", "1", 9},           {"Hero Hector", "Range", "1", -1},
+        {"Hero Mark Antony", "Range", "6+3", 9},      {"Mercenary", "Health(0)", "", 9},
+        {"Hero Tiberius", "Armor", "0", -1},          {"Invisible Demon", "Armor", "0", 9},
+        {"Flying Dutchman", "AttackSkill", "40+1", 9}, {"Helepolis ", "Range", "100", 9},
+        {"Helepolis ", "AttackSkill", "40+2", -1},    {"Priest ", "Health(1)", "1200/1200", 9},
+    };
+    for (const char* civ : {"Gaia", "Greek", "Yamato"}) {
+        for (const Case& c : cases) {
+            PageModel p;
+            applyToModel(p, rowWrites(*findRow(RowTable::HeroesCheats, QString::fromLatin1(c.key)),
+                                      Eigenschappen(QString::fromLatin1(civ))));
+            const PageField* f = p.find(QString::fromLatin1(c.control));
+            ASSERT_NE(f, nullptr) << c.key << " " << c.control;
+            EXPECT_EQ(f->caption, QString::fromLatin1(c.caption)) << c.key << " " << c.control;
+            EXPECT_EQ(f->color, c.color) << c.key << " " << c.control << " " << civ;
+        }
+    }
+    // Hero pages write no speed menu of their own; their unknown speed is a text.
+    PageModel demon;
+    applyToModel(demon, rowWrites(*findRow(RowTable::HeroesCheats, u"Invisible Demon"), {}));
+    EXPECT_EQ(demon.members[0], QStringLiteral("'Unknown'"));
+    EXPECT_EQ(demon.find(QStringLiteral("METijdProduction"))->visible, 0);
+}
+
+TEST(RowNotation, OverridesOfEmptyCellsAndTheDesignSecondHitPoints)
+{
+    SubjectRow r{.key = "Test", .hp2 = "design, hidden unless Architecture", .civ = {"Palmyran: Armor 1"}};
+    PageModel palmyran;
+    applyToModel(palmyran, rowWrites(r, Eigenschappen(QStringLiteral("Palmyran"))));
+    EXPECT_EQ(palmyran.find(QStringLiteral("Armor"))->caption, QStringLiteral("1"));
+    EXPECT_EQ(palmyran.find(QStringLiteral("Armor"))->color, 9);
+    EXPECT_EQ(palmyran.find(QStringLiteral("Health(1)")), nullptr);  // the design caption, untouched
+    PageModel greek;
+    applyToModel(greek, rowWrites(r, Eigenschappen(QStringLiteral("Greek"))));
+    EXPECT_EQ(greek.find(QStringLiteral("Armor")), nullptr);
+    PageModel assyrian;
+    applyToModel(assyrian, rowWrites(r, Eigenschappen(QStringLiteral("Assyrian"))));
+    EXPECT_EQ(assyrian.find(QStringLiteral("Health(1)"))->visible, 0);
+    EXPECT_TRUE(assyrian.find(QStringLiteral("Health(1)"))->caption.isEmpty());
+
+    // The Slinger's table of Siegecraft and Alchemy.
+    struct Case {
+        bool siege, alchemy;
+        const char *attack, *los, *range;
+    } cases[] = {{true, true, "2+3", "5+2", "4+2"},
+                 {true, false, "2+2", "5+2", "4+2"},
+                 {false, true, "2+2", "5+1", "4+1"},
+                 {false, false, "2+1", "5+1", "4+1"}};
+    for (const Case& c : cases) {
+        CivContext ctx;
+        ctx.CivTechFlags[int(Tech::Siegecraft)] = c.siege;
+        ctx.CivTechFlags[int(Tech::Alchemy)] = c.alchemy;
+        PageModel p;
+        applyToModel(p, opWrites({"SlingerStats"}, ctx));
+        EXPECT_EQ(p.find(QStringLiteral("AttackSkill"))->caption, QString::fromLatin1(c.attack));
+        EXPECT_EQ(p.find(QStringLiteral("LOS"))->caption, QString::fromLatin1(c.los));
+        EXPECT_EQ(p.find(QStringLiteral("Range"))->caption, QString::fromLatin1(c.range));
+    }
+}
+
+// ------------------------------------------------------------ menus as data
+
+TEST(InfoMenus, SpeedClassesSpecialFactsRatesAndBuildingPictures)
+{
+    struct Speed {
+        const char* label;
+        const char* title;
+    } speeds[] = {{"Priest", "Slow Speed Unit"},     {"Armored Elephant", "Slow Speed Unit"},
+                  {"Slinger", "Medium Speed Unit"},  {"Villager", "Medium Speed Unit"},
+                  {"Fire Galley", "Fast Speed Unit"}, {"Heavy Transport", "Fast Speed Unit"},
+                  {"Priest ", ""},                   {"Market", ""},
+                  {"Hero Caesar", ""},               {"Stone Age", ""}};
+    for (const Speed& s : speeds)
+        EXPECT_EQ(speedClass(QString::fromLatin1(s.label)), QString::fromLatin1(s.title)) << s.label;
+
+    EXPECT_EQ(specialFactRowCount(), 43);
+    EXPECT_EQ(specialFacts(QStringLiteral("Heavy Cavalry"), QStringLiteral("Gaia")),
+              QStringLiteral("+5 attack vs. infantry."));
+    EXPECT_EQ(specialFacts(QStringLiteral("House"), QStringLiteral("Gaia")),
+              QStringLiteral("Increases the population capacity with 4."));
+    EXPECT_EQ(specialFacts(QStringLiteral("Farm"), QStringLiteral("sumerian")),
+              QStringLiteral("A farm contains 250 food with can be gathered by villagers at a fixed gathering speed."));
+    EXPECT_FALSE(specialFacts(QStringLiteral("Mysticism"), QStringLiteral("Gaia")).has_value());
+    EXPECT_FALSE(specialFacts(QStringLiteral("Cavalry "), QStringLiteral("Gaia")).has_value());
+
+    struct Rate {
+        const char* subject;
+        const char* civ;
+        const char* line;
+    } rates[] = {
+        {"Priest", "Gaia", "A Gaia Priest attacks ones every 1.50 seconds"},
+        {"Helepolis ", "Sumerian", "A Sumerian Helepolis  attacks ones every 1.50 seconds"},
+        {"Big Bertha", "Sumerian", "A Sumerian Big Bertha attacks ones every 3.30 seconds"},
+        {"Flying Dutchman", "Phoenician", "A Phoenician Flying Dutchman attacks ones every 3.00 seconds"},
+        {"Fire Galley", "Gaia", "A Gaia Fire Galley attacks ones every 1.00 seconds"},
+        {"Elephant Archer", "Assyrian", "A Assyrian Elephant Archer attacks ones every 1.10 seconds"},
+        {"War Galley", "Roman", "A Roman War Galley attacks ones every 1.70 seconds"},
+        {"Ballista Tower", "Gaia", "A Gaia Ballista Tower attacks ones every 3.00 seconds"},
+        {"Fortification", "Gaia", ""},
+        {"Hero Caesar", "Gaia", ""},
+    };
+    for (const Rate& r : rates)
+        EXPECT_EQ(attackRateLine(QString::fromLatin1(r.subject), QString::fromLatin1(r.civ)),
+                  QString::fromLatin1(r.line))
+            << r.subject;
+
+    struct Picture {
+        const char* label;
+        const char* file;
+    } pictures[] = {{"Market", "\\bmps\\market.gif"},        {"Governement Center", "\\bmps\\gover.gif"},
+                    {"Watch Tower", "\\bmps\\towers.gif"},   {"Ballista Tower", "\\bmps\\towers.gif"},
+                    {"Medium Wall", "\\bmps\\wall.gif"},     {"Archery Range", "\\bmps\\archeryrange.gif"},
+                    {"Towncenter", "\\bmps\\towncenter.gif"}, {"House", ""},
+                    {"Farm", ""},                            {"Zenobia's Tower", ""},
+                    {"Wheel", ""}};
+    for (const Picture& p : pictures)
+        EXPECT_EQ(buildingPictureFile(QString::fromLatin1(p.label)), QString::fromLatin1(p.file)) << p.label;
 }

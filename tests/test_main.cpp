@@ -2,8 +2,7 @@
 // program's style; listing the tests needs no application.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QStyleFactory>
+#include "runtime/application.h"
 
 #include <cstring>
 
@@ -14,11 +13,9 @@ int main(int argc, char** argv)
             testing::InitGoogleTest(&argc, argv);
             return RUN_ALL_TESTS();
         }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tw::preferOffscreenPlatform();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setQuitOnLastWindowClosed(false);
+    tw::setUpApplication(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -186,8 +186,13 @@ QString imageOf(const QString& label)
 
 void statWrites(Writes& out, const char* cell, const QString& target, const QString* ovr, const CivContext& ctx)
 {
-    if (!cell)
+    if (!cell) {
+        if (ovr) {
+            out.push_back(caption(target, *ovr));
+            out.push_back(color9(target));
+        }
         return;
+    }
     const Stat st = parseStat(QString::fromUtf8(cell));
     bool bonus = st.star;
     QString v = st.kind == Stat::Cond ? (ctx.has(st.flag) ? st.a : st.b) : st.a;
@@ -280,7 +285,8 @@ void hp2Writes(Writes& out, const char* cell, const QString* ovr, const CivConte
             out.push_back(caption(target, *ovr));
             out.push_back(color9(target));
         } else {
-            out.push_back(caption(target, s.left(unless)));
+            if (s.left(unless) != u"design")
+                out.push_back(caption(target, s.left(unless)));
             if (star)
                 out.push_back(color9(target));
             if (!ctx.has(*t))
@@ -438,6 +444,26 @@ QHash<QString, Hook>& hooks()
         h.insert(QStringLiteral("TransportDisplay"), [popDisplay](Writes& out, QStringView args, const CivContext&) {
             popDisplay(out, args.toString(), QStringLiteral("Transport capacity."));
         });
+        // Siegecraft and Alchemy each add one to the attack; Siegecraft adds
+        // one to line of sight and range.
+        h.insert(QStringLiteral("SlingerStats"), [](Writes& out, QStringView, const CivContext& ctx) {
+            const bool siege = ctx.has(Tech::Siegecraft), alchemy = ctx.has(Tech::Alchemy);
+            const int reach = siege ? 2 : 1;
+            const int attack = 1 + int(siege) + int(alchemy);
+            out.push_back(caption(QStringLiteral("AttackSkill"), QStringLiteral("2+%1").arg(attack)));
+            out.push_back(caption(QStringLiteral("LOS"), QStringLiteral("5+%1").arg(reach)));
+            out.push_back(caption(QStringLiteral("Range"), QStringLiteral("4+%1").arg(reach)));
+        });
+        // "Chain Mail" stands for the three chain-mail technologies.
+        h.insert(QStringLiteral("ChainMailPictures"), [](Writes& out, QStringView, const CivContext&) {
+            out.push_back(tip(QStringLiteral("PictureOfTechnologie"), QStringLiteral("Chain Mail Infantry")));
+            const char* more[][2] = {{"BijPicture(0)", "T2:112"}, {"BijPicture(1)", "T2:113"}};
+            for (auto& m : more) {
+                const QString target = QString::fromLatin1(m[0]);
+                out.push_back({Write::Picture, target, QString::fromLatin1(m[1])});
+                out.push_back(visible(target, true));
+            }
+        });
         h.insert(QStringLiteral("PiercingArmor"), [](Writes& out, QStringView args, const CivContext& ctx) {
             const QByteArray cell = QByteArrayLiteral("PA ") + args.toUtf8() + QByteArrayLiteral(", no shield part");
             statWrites(out, cell.constData(), QStringLiteral("Range"), nullptr, ctx);
@@ -486,7 +512,8 @@ const T* findIn(const std::vector<T>& v, QStringView key)
 
 const SubjectText* textOf(QStringView key)
 {
-    for (const auto* src : {&landUnitTexts()})
+    for (const auto* src : {&landUnitTexts(), &seaAndSpecialTexts(), &buildingTexts(), &technologyTexts(),
+                            &romeAndAgeTexts()})
         if (const SubjectText* t = findIn(*src, key))
             return t;
     return nullptr;
@@ -654,7 +681,7 @@ QString subjectHistory(QStringView key)
 
 QString subjectNote(QStringView key, QStringView name)
 {
-    for (const auto* src : {&landUnitNotes()})
+    for (const auto* src : {&landUnitNotes(), &buildingNotes(), &romeAndAgeNotes(), &ageLines(), &heroCheatNotes()})
         for (const SubjectNote& n : *src)
             if (key == QLatin1String(n.key) && name == QLatin1String(n.name))
                 return QString::fromUtf8(n.text);
@@ -685,14 +712,19 @@ std::vector<const std::vector<SubjectRow>*> sourcesOf(RowTable table)
 {
     switch (table) {
     case RowTable::UnitChain:
-        return {&landUnitRows()};
+        return {&landUnitRows(), &seaAndSpecialRows()};
     case RowTable::Buildings:
+        return {&buildingRows()};
     case RowTable::Ages:
+        return {&ageRows()};
     case RowTable::RiseOfRome:
+        return {&romeRows()};
     case RowTable::Technologies:
+        return {&technologyRows()};
     case RowTable::Towers:
+        return {&towerRows()};
     case RowTable::HeroesCheats:
-        break;
+        return {&heroCheatRows()};
     }
     return {};
 }

@@ -24,6 +24,8 @@
 //   Time    appended to "Time " on METijdProduction
 //   HP      Health(0) caption ("40 / 40"; a bare "160" is completed later)
 //   HP2     "hidden" | "design" | "80 / 80" (caption only) |
+//           "design, hidden unless Architecture" (the design caption, hidden
+//           without the flag) |
 //           "80 / 80 if Nobility; tip HP with Nobility upgrade." (caption and
 //           tooltip with the flag, else hidden; an override then replaces the
 //           caption alone, a hidden label stays hidden) |
@@ -43,6 +45,8 @@
 //                                     Shield is 0
 //           "PA 1, no shield part"    the same display, fixed value
 //           A trailing "*" draws the value in colour 9 for every civilization.
+//           An override of a column the row leaves empty writes the
+//           override's value alone (the Palmyran villager's armour).
 //   Civ     overrides, "Choson: HP 160", "Babylonian or Shang: HP 400 / 400,
 //           HP2 480 / 480", columns Food Wood Gold Stone Attack Armor HP HP2
 //           LOS Range Speed Speed2. The value replaces the cell's base (the
@@ -143,6 +147,9 @@ void appendOpWrites(Writes& out, QStringView op, const CivContext& ctx);
 //   PopulationDisplay        "0/4" with the population picture (House, Towncenter)
 //   TransportDisplay n       "n" with the population picture, "Transport capacity."
 //   PiercingArmor v          the range box as a fixed piercing armour v
+//   SlingerStats             the Slinger's attack, line of sight and range,
+//                            by Siegecraft and Alchemy
+//   ChainMailPictures        the three chain-mail technology pictures
 // A hook writes through the same writes as the operations; add one with
 // registerHook (name, function of its argument text).
 using Hook = std::function<void(Writes& out, QStringView args, const CivContext& ctx)>;
@@ -182,6 +189,23 @@ const std::vector<SubjectRow>& rows(RowTable table);
 // The land units of the Barracks, Siege Workshop, Archery Range, Stable and
 // Academy (part of the unit chain).
 const std::vector<SubjectRow>& landUnitRows();
+// The rest of the unit chain: boats and ships, Villager, Priest, walls and
+// the Watch Tower.
+const std::vector<SubjectRow>& seaAndSpecialRows();
+// The fifteen buildings (keyed by BuildingLabel) and the Sentry, Guard and
+// Ballista Towers.
+const std::vector<SubjectRow>& buildingRows();
+const std::vector<SubjectRow>& towerRows();
+// The forty technologies of the Storage Pit, Market, Government Center and
+// Temple.
+const std::vector<SubjectRow>& technologyRows();
+// The heroes, campaign units and cheat units.
+const std::vector<SubjectRow>& heroCheatRows();
+// The Rise of Rome subjects and the four ages (keyed by BuildingLabel); the
+// ages' fixed lines of what they allow, as notes named "allows".
+const std::vector<SubjectRow>& romeRows();
+const std::vector<SubjectRow>& ageRows();
+const std::vector<SubjectNote>& ageLines();
 
 // A page as the writes leave it, for tests and tools: the last caption,
 // text, visibility, tooltip, picture and colour of each control.

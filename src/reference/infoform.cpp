@@ -4,9 +4,11 @@
 #include "gatheringratesform.h"
 #include "resourcesform.h"
 
+#include "app/buildingsform.h"
 #include "app/opstartform.h"
 #include "chooser/hoofdform.h"
 #include "core/errors.h"
+#include "core/infomenus.h"
 #include "runtime/art.h"
 #include "runtime/cursors.h"
 #include "runtime/msgbox.h"
@@ -448,15 +450,62 @@ void InfoForm::GuardTowerLink() { runRow(RowTable::Towers, QStringLiteral("Guard
 void InfoForm::BallistaTowerLink() { runRow(RowTable::Towers, QStringLiteral("Ballista Tower")); }
 void InfoForm::CheatsHeros() { runRow(RowTable::HeroesCheats, InfoSubject()); }
 
-// The speed menu, the special text, the attack rate and the building
-// picture are filled by the menu rows; until then they keep their design
-// state.
-void InfoForm::SnelheidUnits() {}
-void InfoForm::SpecialEig() {}
-void InfoForm::AttackSpeedLink() {}
-void InfoForm::SpeedUnit_Click() {}
-void InfoForm::MEMoreInformationSpecial_Click() {}
-void InfoForm::BuildingPicture_Click() {}
+// ---------------------------------------------------------------- menus
+
+void InfoForm::SnelheidUnits()
+{
+    auto& c = ui();
+    const QString title = speedClass(c.BuildingLabel->caption());
+    if (!title.isEmpty())
+        c.SpeedUnit->setText(title);
+    c.SpeedUnit->setVisible(!title.isEmpty());
+    syncMenuBar();
+}
+
+void InfoForm::SpeedUnit_Click()
+{
+    msgBox(exactSpeedMessage(ui().BuildingLabel->caption(), InfoSubject(), context().civ, ExactSpeed, ExactSpeed2));
+}
+
+void InfoForm::SpecialEig()
+{
+    auto& c = ui();
+    const std::optional<QString> facts = specialFacts(InfoSubject(), context().civ);
+    if (facts)
+        MoreInfLijn = *facts;
+    c.MEMoreInformationSpecial->setVisible(facts.has_value());
+    syncMenuBar();
+}
+
+void InfoForm::MEMoreInformationSpecial_Click()
+{
+    msgBox(MoreInfLijn, MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("More ") + caption());
+}
+
+void InfoForm::AttackSpeedLink()
+{
+    ui().AttackSpeed->setCaption(attackRateLine(InfoSubject(), context().civ));
+}
+
+void InfoForm::BuildingPicture_Click()
+{
+    const QString file = buildingPictureFile(ui().BuildingLabel->caption());
+    if (file.isEmpty())
+        return;
+    try {
+        Buildings& pictures = form<Buildings>();
+        pictures.loadPicture(file);
+        pictures.sizeToPicture();
+        pictures.Show();
+    } catch (const RuntimeError& e) {
+        if (e.number() == ErrPathNotFound)
+            msgBox(QStringLiteral("Error: ") + e.description(), MsgButtons::OkOnly, MsgIcon::Critical);
+        else
+            msgBox(QStringLiteral("Unecpected error"), MsgButtons::OkOnly, MsgIcon::None);
+    } catch (const std::exception&) {
+        msgBox(QStringLiteral("Unecpected error"), MsgButtons::OkOnly, MsgIcon::None);
+    }
+}
 
 const QStringList& InfoForm::unitChainKeys()
 {
@@ -524,10 +573,44 @@ void InfoForm::Form_Activate()
     }
 }
 
+void InfoForm::startFromLayout()
+{
+    auto& c = ui();
+    for (auto it = c.byName.cbegin(); it != c.byName.cend(); ++it) {
+        // The civilization's name and the researching building carry over
+        // from one activation to the next.
+        if (it.key() == u"NameCiv" || it.key() == u"BuildingLabel")
+            continue;
+        QWidget* w = it.value();
+        auto* label = qobject_cast<Label*>(w);
+        auto* box = qobject_cast<TextBox*>(w);
+        if (!c.filled) {
+            c.beforeFill.insert(it.key(), {label ? label->caption() : box ? box->text() : QString(), w->toolTip(),
+                                           foreColor(w), w->isHidden()});
+            continue;
+        }
+        const InfoFormControls::Saved& s = c.beforeFill[it.key()];
+        if (label && label->caption() != s.text)
+            label->setCaption(s.text);
+        else if (box && box->text() != s.text)
+            box->setText(s.text);
+        if (w->toolTip() != s.toolTip)
+            w->setToolTip(s.toolTip);
+        if (foreColor(w) != s.color)
+            setForeColor(w, s.color);
+        if (w->isHidden() != s.hidden)
+            w->setVisible(!s.hidden);
+    }
+    c.filled = true;
+}
+
 void InfoForm::fill()
 {
     auto& c = ui();
+    startFromLayout();
     c.METijdProduction->setText(QStringLiteral("Time "));
+    if (fillProbe)
+        fillProbe();
     NaamCiv();
     Eigenschappen();
     const QString subject = InfoSubject();

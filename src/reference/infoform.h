@@ -10,8 +10,11 @@
 #include "runtime/form.h"
 
 #include <QAction>
+#include <QColor>
 #include <QHash>
 #include <QMenuBar>
+
+#include <functional>
 
 struct InfoFormControls {
     QWidget* body = nullptr;  // everything below the menu bar
@@ -71,6 +74,18 @@ struct InfoFormControls {
     // with their design places in twips (relative to their containers).
     QHash<QString, QWidget*> byName;
     QHash<QString, QRect> designPlace;
+
+    // The page as the layout left it, taken on the first fill of an opening;
+    // later fills start from it, so nothing a row wrote for another
+    // civilization remains.
+    struct Saved {
+        QString text;  // a label's caption or a text box's text
+        QString toolTip;
+        QColor color;
+        bool hidden = false;
+    };
+    QHash<QString, Saved> beforeFill;
+    bool filled = false;
 };
 
 class InfoForm : public tw::FormOf<InfoFormControls> {
@@ -119,6 +134,10 @@ public:
 
     void ExitCommand_Click();
 
+    // Test seam: runs inside the guarded part of every fill, right after the
+    // time menu is reset; a test makes it throw to reach the error handler.
+    std::function<void()> fillProbe;
+
     // The 47 keys of the unit chain, in the order they are compared.
     static const QStringList& unitChainKeys();
     // The 15 building subjects and the 7 wall and tower subjects.
@@ -132,6 +151,7 @@ protected:
 
 private:
     void fill();
+    void startFromLayout();
     void runRow(tw::info::RowTable table, const QString& key);
     void syncMenuBar();
     QWidget* control(const QString& name);

@@ -1,0 +1,17 @@
+// Shared entry point of the benchmarks: a QApplication on the offscreen platform.
+#include "runtime/application.h"
+#include "runtime/form.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv)
+{
+    tw::preferOffscreenPlatform();
+    QApplication app(argc, argv);
+    tw::setUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tw::forms().destroyAll();
+    return 0;
+}
