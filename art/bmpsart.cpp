@@ -561,7 +561,7 @@ QImage foodTable(const BmpsFile& f)
           {{QStringLiteral("Shore fish"), QStringLiteral("0.60"), QStringLiteral("Fastest; few spots near the coast")},
            {QStringLiteral("Berries"), QStringLiteral("0.45"), QStringLiteral("Build a granary beside the bushes")},
            {QStringLiteral("Hunting"), QStringLiteral("0.45"), QStringLiteral("Gazelles; elephants fight back")},
-           {QStringLiteral("Farming"), QStringLiteral("0.40"), QStringLiteral("Slow but endless; costs wood")},
+           {QStringLiteral("Farming"), QStringLiteral("0.40"), QStringLiteral("Steady; rebuild when it runs out")},
            {QStringLiteral("Fishing boat"), QStringLiteral("0.40"), QStringLiteral("Deep-water fish from the dock")}},
           {Emblem::Fish, Emblem::Berries, Emblem::Gazelle, Emblem::Farm, Emblem::FishingBoat}, 13);
     Q_UNUSED(f);

@@ -14,7 +14,8 @@
 // | CR LF, + nothing, ||| CR LF CR LF CR LF, {CR LF CR CR}; P (any capital
 // letter) one piece of content, P×n (or Px n) n pieces each after the
 // separator before the group, "text" a piece given exactly, "text"… (or
-// "text"...) a piece that begins with the text; either may carry ×n too.
+// "text"...) a piece that begins with the text, …"text" one that ends with it,
+// "begin"…"end" one that does both; any of them may carry ×n too.
 #include "core/strategycatalogue.h"
 #include "printqt.h"
 
@@ -50,8 +51,9 @@ inline void PrintTo(const ArticleFacts& f, std::ostream* os)
 
 struct ShapeItem {
     Separator separator = Separator::LineBreak;
-    enum Kind { Content, Exact, Prefix } kind = Content;
-    QString text;
+    enum Kind { Content, Exact, Prefix, Suffix, Affixes } kind = Content;
+    QString text;    // the whole text, or the text it begins with
+    QString suffix;  // the text it ends with (Suffix, Affixes)
 };
 
 // The pieces a shape stands for; error is set when it does not read.
@@ -102,26 +104,50 @@ inline std::vector<ShapeItem> parseShape(const QString& shape, QString* error)
         skipSpaces();
         if (i >= n)
             return failed(QStringLiteral("a piece was expected after the separator"));
-        if (shape.at(i) == u'"') {
-            // The closing quote is the one followed by the end, a space or an ellipsis.
+        // A quoted text at i; the closing quote is the one followed by the
+        // end, a space or an ellipsis.
+        auto quoted = [&](QString* text) {
             qsizetype close = i + 1;
             while (true) {
                 close = shape.indexOf(u'"', close);
                 if (close < 0)
-                    return failed(QStringLiteral("a quoted piece is not closed"));
+                    return false;
                 const QStringView after = QStringView(shape).mid(close + 1);
                 if (after.isEmpty() || after.startsWith(u' ') || after.startsWith(u"…") || after.startsWith(u"..."))
                     break;
                 ++close;
             }
-            ShapeItem item{sep, ShapeItem::Exact, shape.mid(i + 1, close - i - 1)};
+            *text = shape.mid(i + 1, close - i - 1);
             i = close + 1;
-            if (QStringView(shape).mid(i).startsWith(u"…")) {
-                item.kind = ShapeItem::Prefix;
-                i += 1;
-            } else if (QStringView(shape).mid(i).startsWith(u"...")) {
-                item.kind = ShapeItem::Prefix;
-                i += 3;
+            return true;
+        };
+        auto ellipsis = [&] {
+            const QStringView rest = QStringView(shape).mid(i);
+            const int skip = rest.startsWith(u"…") ? 1 : rest.startsWith(u"...") ? 3 : 0;
+            i += skip;
+            return skip > 0;
+        };
+        const qsizetype start = i;
+        const bool endsOnly = ellipsis() && i < n && shape.at(i) == u'"';
+        if (!endsOnly)
+            i = start;
+        if (shape.at(i) == u'"') {
+            ShapeItem item{sep, ShapeItem::Exact, {}, {}};
+            if (endsOnly) {
+                item.kind = ShapeItem::Suffix;
+                if (!quoted(&item.suffix))
+                    return failed(QStringLiteral("a quoted piece is not closed"));
+            } else {
+                if (!quoted(&item.text))
+                    return failed(QStringLiteral("a quoted piece is not closed"));
+                if (ellipsis()) {
+                    item.kind = ShapeItem::Prefix;
+                    if (i < n && shape.at(i) == u'"') {
+                        item.kind = ShapeItem::Affixes;
+                        if (!quoted(&item.suffix))
+                            return failed(QStringLiteral("a quoted piece is not closed"));
+                    }
+                }
             }
             int count = 1;
             if (i < n && (shape.at(i) == u'×' || shape.at(i) == u'x')) {
@@ -200,8 +226,11 @@ inline QStringList checkFacts(const StrategyArticle& a, const ArticleFacts& f)
                     text.insert(have.folderAt, QStringLiteral("{{folder}}"));
                 if (want.kind == ShapeItem::Exact && text != want.text)
                     faults << QStringLiteral("%1: %2 expected, found %3").arg(where, shown(want.text), shown(text));
-                if (want.kind == ShapeItem::Prefix && !text.startsWith(want.text))
+                if ((want.kind == ShapeItem::Prefix || want.kind == ShapeItem::Affixes) && !text.startsWith(want.text))
                     faults << QStringLiteral("%1: a piece beginning %2 expected, found %3").arg(where, shown(want.text), shown(text));
+                if ((want.kind == ShapeItem::Suffix || want.kind == ShapeItem::Affixes) &&
+                    (!text.endsWith(want.suffix) || text.size() < want.text.size() + want.suffix.size()))
+                    faults << QStringLiteral("%1: a piece ending %2 expected, found %3").arg(where, shown(want.suffix), shown(text));
                 if (faults.size() > 8)
                     break;
             }
