@@ -18,6 +18,37 @@ const ArticleFacts kFacts[] = {
     {.file = "walkthrough/glory_of_greece/06_siege_of_athens.txt", .title = "Siege of Athens", .credit = true, .shape = "T ‖ P×3", .length = 1500},
     {.file = "walkthrough/glory_of_greece/07_xenophons_march.txt", .title = "Xenophons March", .credit = true, .shape = "T ‖ P×3", .length = 1600},
     {.file = "walkthrough/glory_of_greece/08_wonders.txt", .title = "Wonders", .credit = true, .shape = "T ‖ P×4", .length = 1400},
+    // Ascent Of Egypt: the scenario and its year, no credit; the credit line in parentheses after a line break.
+    {.file = "walkthrough/ascent_of_egypt/01_hunting.txt", .title = "Hunting (8000 BCE)", .shape = R"(T | "("… ‖ P | P×2)"},
+    {.file = "walkthrough/ascent_of_egypt/02_foraging.txt", .title = "Foraging (7000 BCE)", .shape = R"(T | "("… ‖ P | P×2)"},
+    {.file = "walkthrough/ascent_of_egypt/03_discoveries.txt", .title = "Discoveries (6500 BCE)", .shape = R"(T | "("… ‖ P | P×2)"},
+    {.file = "walkthrough/ascent_of_egypt/04_dawn_of_a_new_age.txt", .title = "Dawn of a New Age (6000 BCE)", .shape = R"(T | "("… ‖ P | P×2)"},
+    {.file = "walkthrough/ascent_of_egypt/05_skirmish.txt", .title = "Skirmish (5500 BCE)", .shape = R"(T | "("… ‖ P)"},
+    {.file = "walkthrough/ascent_of_egypt/06_farming.txt", .title = "Farming (5000 BCE)", .shape = R"(T | "("… ‖ P | P×3)"},
+    {.file = "walkthrough/ascent_of_egypt/07_trade.txt", .title = "Trade (2000 BCE)", .shape = R"(T | "("… ‖ P | P×7)"},
+    {.file = "walkthrough/ascent_of_egypt/08_crusade.txt", .title = "Crusade (1900 BCE)", .shape = R"(T | "("… ‖ P | P×2)"},
+    {.file = "walkthrough/ascent_of_egypt/09_river_outpost.txt", .title = "River Outpost (1700 BCE)", .shape = R"(T | "("… ‖ P | P×3)"},
+    {.file = "walkthrough/ascent_of_egypt/10_naval_battle.txt", .title = "Naval Battle (1650 BCE)", .shape = R"(T | "("… ‖ P | P×3)"},
+    {.file = "walkthrough/ascent_of_egypt/11_a_wonder_of_the_world.txt", .title = "A Wonder of the World (1625 BCE)", .shape = R"(T | "("… ‖ P | P×3)"},
+    {.file = "walkthrough/ascent_of_egypt/12_siege_in_canaan.txt", .title = "Siege in Canaan (1450 BCE)", .shape = R"(T | "("… ‖ P | P×3)"},
+    // Voices Of Babylon: the scenario with a credit, the first paragraph after an empty line, the rest after line breaks.
+    {.file = "walkthrough/voices_of_babylon/01_holy_man.txt", .title = "Holy Man", .credit = true, .shape = "T ‖ P | P×8"},
+    {.file = "walkthrough/voices_of_babylon/02_tigris_valley.txt", .title = "Tigris Valley", .credit = true, .shape = "T ‖ P | P×7"},
+    {.file = "walkthrough/voices_of_babylon/03_lost.txt", .title = "Lost", .credit = true, .shape = "T ‖ P | P×5"},
+    {.file = "walkthrough/voices_of_babylon/04_ill_be_back.txt", .title = "I'll be back", .credit = true, .shape = "T ‖ P | P×6"},
+    {.file = "walkthrough/voices_of_babylon/05_the_great_hunt.txt", .title = "The Great Hunt", .credit = true, .shape = "T ‖ P | P×5"},
+    {.file = "walkthrough/voices_of_babylon/06_the_caravan.txt", .title = "The Caravan", .credit = true, .shape = "T ‖ P | P×2"},
+    {.file = "walkthrough/voices_of_babylon/07_lord_of_the_euphrates.txt", .title = "Lord of the Euphrates", .credit = true, .shape = "T ‖ P | P×11"},
+    {.file = "walkthrough/voices_of_babylon/08_ninevah.txt", .title = "Ninevah", .credit = true, .shape = "T ‖ P | P×15"},
+    // Yamato Empire Of The Rising Sun: the scenario with a credit, the first paragraph after an empty line, the rest after line breaks.
+    {.file = "walkthrough/yamato_empire/01_the_assassins.txt", .title = "The Assassins", .credit = true, .shape = "T ‖ P | P×3"},
+    {.file = "walkthrough/yamato_empire/02_island_hopping.txt", .title = "Island Hopping", .credit = true, .shape = "T ‖ P | P×6"},
+    {.file = "walkthrough/yamato_empire/03_capture.txt", .title = "Capture", .credit = true, .shape = "T ‖ P | P×7"},
+    {.file = "walkthrough/yamato_empire/04_mountain_temple.txt", .title = "Mountain Temple", .credit = true, .shape = "T ‖ P | P×12"},
+    {.file = "walkthrough/yamato_empire/05_the_canyon_of_death.txt", .title = "The Canyon Of Death", .credit = true, .shape = "T ‖ P | P×5"},
+    {.file = "walkthrough/yamato_empire/06_oppression.txt", .title = "Oppression", .credit = true, .shape = "T ‖ P | P×7"},
+    {.file = "walkthrough/yamato_empire/07_a_friend_in_need.txt", .title = "A Friend In Need", .credit = true, .shape = "T ‖ P | P×4"},
+    {.file = "walkthrough/yamato_empire/08_tang_invasion.txt", .title = "Tang Invasion", .credit = true, .shape = "T ‖ P | P×4"},
 };
 
 // The chapters of the walkthroughs, in list order.
@@ -57,5 +88,22 @@ TEST(WalkthroughArticlePaths, GloryOfGreeceKnowsOnlyItsOwnChapters)
         host.chapter = QString::fromUtf8(chapter);
         runDispatcher(strategyData(), showStrategyBlocks()[CategoryWalkthroughs], host);
         EXPECT_TRUE(host.shown.isEmpty()) << chapter;
+    }
+}
+
+// Every chapter of "Ascent Of Egypt" carries the same credit line, in parentheses.
+TEST(WalkthroughArticles, AscentOfEgyptCreditsItsSourceAlikeInEveryChapter)
+{
+    const ChapteredArticle egypt = strategyData().chapteredArticle(CategoryWalkthroughs, QStringLiteral("Ascent Of Egypt"));
+    ASSERT_EQ(egypt.chapters.size(), 12u);
+    QString credit;
+    for (const ChapteredArticle::Chapter& c : egypt.chapters) {
+        ASSERT_TRUE(c.article) << c.name.toStdString();
+        ASSERT_GE(c.article->pieces.size(), 2u) << c.name.toStdString();
+        const QString line = c.article->pieces[0].text;
+        EXPECT_TRUE(line.startsWith(u'(') && line.endsWith(u')')) << c.name.toStdString() << ": " << line.toStdString();
+        if (credit.isEmpty())
+            credit = line;
+        EXPECT_EQ(line, credit) << c.name.toStdString();
     }
 }

@@ -312,8 +312,6 @@ TEST_F(StrategyTest, WhatMatchesNothingWritesNothingAndStillMinimises)
              choose(5, QStringLiteral("Roman"), QStringLiteral("Roman DM"));
              pickTitle(5, QStringLiteral("Greek"));
          }},
-        // Laid down later by the catalogue; until then an article without its file writes nothing.
-        {"article not laid down", [&] { choose(2, QStringLiteral("Teams")); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
