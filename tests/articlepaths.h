@@ -10,7 +10,7 @@
 //       {.title = "Hotkeys (1)", .window = "HotkeysForm"},
 //   };
 //   TW_ARTICLE_PATHS(Beginner, CategoryBeginner, kPaths, WholeList)
-#include "testsupport.h"
+#include "strategywindowtest.h"
 #include "printqt.h"
 
 #include "app/buildingsform.h"
@@ -55,44 +55,8 @@ enum class PathCoverage { WholeList, ChaptersOfItsTitles };
 inline constexpr PathCoverage WholeList = PathCoverage::WholeList;
 inline constexpr PathCoverage ChaptersOfItsTitles = PathCoverage::ChaptersOfItsTitles;
 
-class ArticlePathTest : public ProgramTest {
+class ArticlePathTest : public StrategyWindowTest {
 protected:
-    void TearDown() override
-    {
-        setStrategyDataRoot({});
-        ProgramTest::TearDown();
-    }
-
-    StrategyFormControls& c() { return form<StrategyForm>().ui(); }
-    QString pane() { return form<OpstartForm>().storyText(); }
-    QString articleText(const QString& file)
-    {
-        const ArticlePtr a = strategyData().article(file);
-        EXPECT_TRUE(a) << file.toStdString() << " is not laid down";
-        return a ? composeArticle(*a, articleFolderText()) : QString();
-    }
-    void pick(QComboBox* box, const QString& text)
-    {
-        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ASSERT_GE(index, 0) << text.toStdString();
-        ASSERT_TRUE(box->isEnabled()) << text.toStdString();
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-    // Opens the strategy window and makes the player's choice.
-    void choose(int category, const QString& title, const QString& chapter = {})
-    {
-        form<StrategyForm>().Show();
-        c().Option1(category)->click();
-        pick(c().KeuzeStrategy(category), title);
-        if (!chapter.isEmpty())
-            pick(c().WalkThrough, chapter);
-    }
-    void press()
-    {
-        ASSERT_TRUE(c().ShowCommand->isEnabled());
-        c().ShowCommand->click();
-    }
     void closeWindows()
     {
         for (Form* f : std::initializer_list<Form*>{&form<Buildings>(), &form<HotkeysForm>(), &form<StrategyForm>()})

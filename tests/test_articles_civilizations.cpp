@@ -2,7 +2,7 @@
 // by civilization and chapter through Tribes and PhoenieStrats, and the
 // articles that show a picture.
 #include "articlefacts.h"
-#include "testsupport.h"
+#include "strategywindowtest.h"
 
 #include "app/buildingsform.h"
 #include "app/opstartform.h"
@@ -749,41 +749,14 @@ const CatalogueEntry* entryOf(const Served& s)
     return chapters ? chapters->match(QString::fromUtf8(s.chapter)) : nullptr;
 }
 
-class CivilizationTest : public ProgramTest {
+class CivilizationTest : public StrategyWindowTest {
 protected:
-    void TearDown() override
-    {
-        setStrategyDataRoot({});
-        ProgramTest::TearDown();
-    }
-
-    StrategyForm& strategy() { return form<StrategyForm>(); }
-    StrategyFormControls& c() { return strategy().ui(); }
-    void pick(QComboBox* box, const QString& text)
-    {
-        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ASSERT_GE(index, 0) << text.toStdString();
-        ASSERT_TRUE(box->isEnabled());
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
     // Civilization Strategies, a civilization and, when given, a chapter.
     void choose(const QString& civilization, const QString& chapter = {})
     {
-        strategy().Show();
-        c().Option1(CategoryCivilizations)->click();
-        pick(c().KeuzeStrategy(CategoryCivilizations), civilization);
-        if (!chapter.isEmpty())
-            pick(c().WalkThrough, chapter);
+        StrategyWindowTest::choose(CategoryCivilizations, civilization, chapter);
     }
-    void press() { c().ShowCommand->click(); }
-    QString pane() { return form<OpstartForm>().storyText(); }
-    QString articleText(const QString& file)
-    {
-        const ArticlePtr a = strategyData().article(file);
-        EXPECT_TRUE(a) << file.toStdString();
-        return a ? composeArticle(*a, articleFolderText()) : QString();
-    }
+
     void allPictures()
     {
         makeBmps({QStringLiteral("assychar.gif=valid.gif"), QStringLiteral("bowmenvsslinger.jpg=valid.jpg"),

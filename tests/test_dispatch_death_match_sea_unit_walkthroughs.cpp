@@ -1,7 +1,7 @@
 // The Death Match, Sea, Unit Strategies and campaign walkthrough dispatchers:
 // every title and chapter they serve, through the strategy window, and the
 // pictures of their articles in the error scope of each.
-#include "testsupport.h"
+#include "strategywindowtest.h"
 #include "printqt.h"
 
 #include "app/buildingsform.h"
@@ -20,45 +20,9 @@ using namespace tw;
 
 namespace {
 
-class DispatchTest : public test::ProgramTest {
+class DispatchTest : public test::StrategyWindowTest {
 protected:
-    void TearDown() override
-    {
-        setStrategyDataRoot({});
-        ProgramTest::TearDown();
-    }
 
-    StrategyForm& strategy() { return form<StrategyForm>(); }
-    StrategyFormControls& c() { return strategy().ui(); }
-    void pick(QComboBox* box, const QString& text)
-    {
-        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ASSERT_GE(index, 0) << text.toStdString();
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-    // Opens the window and chooses a category, a title and, when given, a chapter.
-    void choose(int list, const QString& title, const QString& chapter = {})
-    {
-        strategy().Show();
-        c().Option1(list)->click();
-        pick(c().KeuzeStrategy(list), title);
-        if (!chapter.isEmpty())
-            pick(c().WalkThrough, chapter);
-    }
-    void press() { c().ShowCommand->click(); }
-    QString pane() { return form<OpstartForm>().storyText(); }
-    QString articleText(const QString& file)
-    {
-        const ArticlePtr a = strategyData().article(file);
-        EXPECT_TRUE(a) << file.toStdString();
-        return a ? composeArticle(*a, articleFolderText()) : QString();
-    }
-    void minimiseMainScreen()
-    {
-        form<OpstartForm>().Show();
-        form<OpstartForm>().setWindowState(WindowState::Minimized);
-    }
     // The program's own library, copied, with one article's file replaced
     // (or, for null bytes, taken away).
     void useLibraryWith(const QString& file, const QByteArray& bytes)

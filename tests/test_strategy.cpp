@@ -1,5 +1,5 @@
 // The strategy window, Show Strategy and the article pictures.
-#include "testsupport.h"
+#include "strategywindowtest.h"
 #include "printqt.h"
 
 #include "app/buildingsform.h"
@@ -38,51 +38,12 @@ QStringList sortedIgnoringCase(QStringList list)
     return list;
 }
 
-class StrategyTest : public test::ProgramTest {
+class StrategyTest : public test::StrategyWindowTest {
 protected:
-    void TearDown() override
-    {
-        setStrategyDataRoot({});
-        ProgramTest::TearDown();
-    }
-
-    StrategyForm& strategy() { return form<StrategyForm>(); }
-    StrategyFormControls& c() { return strategy().ui(); }
     void open() { strategy().Show(); }
     void category(int index) { c().Option1(index)->click(); }
-    void pick(QComboBox* box, const QString& text)
-    {
-        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ASSERT_GE(index, 0) << text.toStdString();
-        ASSERT_TRUE(box->isEnabled());
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
     void pickTitle(int list, const QString& text) { pick(c().KeuzeStrategy(list), text); }
     void pickChapter(const QString& text) { pick(c().WalkThrough, text); }
-    void press() { c().ShowCommand->click(); }
-    QString pane() { return form<OpstartForm>().storyText(); }
-    // The text the article of a file writes, the program's folder included.
-    QString articleText(const QString& file)
-    {
-        const ArticlePtr a = strategyData().article(file);
-        EXPECT_TRUE(a) << file.toStdString();
-        return a ? composeArticle(*a, articleFolderText()) : QString();
-    }
-    void minimiseMainScreen()
-    {
-        form<OpstartForm>().Show();
-        form<OpstartForm>().setWindowState(WindowState::Minimized);
-    }
-    // The choice of a title of list 0 to 6 and, when given, a chapter.
-    void choose(int list, const QString& title, const QString& chapter = {})
-    {
-        open();
-        category(list);
-        pickTitle(list, title);
-        if (!chapter.isEmpty())
-            pickChapter(chapter);
-    }
 
     // A small library in a folder of its own, for the cases that the
     // program's own articles do not show.
