@@ -22,7 +22,6 @@ namespace {
 
 class DispatchTest : public test::StrategyWindowTest {
 protected:
-
     // The program's own library, copied, with one article's file replaced
     // (or, for null bytes, taken away).
     void useLibraryWith(const QString& file, const QByteArray& bytes)
