@@ -51,24 +51,6 @@ void releaseHooks(MouseHooks& h, QWidget* w, QMouseEvent* e)
         callSafely(h.onClick);
 }
 
-QString displayText(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r') {
-            shown.append(u'\n');
-            if (i + 1 < n && text.at(i + 1) == u'\n')
-                ++i;
-        } else {
-            shown.append(c);
-        }
-    }
-    return shown;
-}
-
 } // namespace
 
 QString shownLineBreaks(const QString& text)
@@ -386,21 +368,23 @@ TextBox::TextBox(QWidget* parent, bool readOnly) : QPlainTextEdit(parent)
 void TextBox::setText(const QString& text)
 {
     text_ = text;
-    setPlainText(displayText(text_));
+    setPlainText(shownLineBreaks(text_));
     verticalScrollBar()->setValue(0);
 }
 
 void TextBox::appendText(const QString& more)
 {
-    // A CR LF split between the two parts shows as one break: show it all anew.
-    if (text_.isEmpty() || (text_.endsWith(u'\r') && more.startsWith(u'\n'))) {
+    // A line-break pair split between the two parts shows as one break: show it all anew.
+    const bool splitPair = (text_.endsWith(u'\r') && more.startsWith(u'\n')) ||
+                           (text_.endsWith(u'\n') && more.startsWith(u'\r'));
+    if (text_.isEmpty() || splitPair) {
         setText(text_ + more);
         return;
     }
     text_ += more;
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertText(displayText(more));
+    end.insertText(shownLineBreaks(more));
     verticalScrollBar()->setValue(0);
 }
 

@@ -42,7 +42,7 @@ void watchMouseMoves(W* w, MoveHandler fn)
     w->setMouseTracking(true);
 }
 
-// The text shown for a caption or a message: each CR LF, LF CR, lone CR or
+// The text shown for a caption, a message or a text box: each CR LF, LF CR, lone CR or
 // lone LF is one line break.
 QString shownLineBreaks(const QString& text);
 
