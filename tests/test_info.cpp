@@ -32,6 +32,15 @@ protected:
     InfoForm& info() { return form<InfoForm>(); }
     QWidget* ctl(const char* name) { return info().ui().byName.value(QString::fromLatin1(name)); }
     Label* label(const char* name) { return qobject_cast<Label*>(ctl(name)); }
+    // A label of the page: its caption, colour and visibility.
+    void expectLabel(const char* control, const char* caption, int color, bool visible)
+    {
+        Label* l = label(control);
+        ASSERT_NE(l, nullptr) << control;
+        EXPECT_EQ(l->caption(), QString::fromLatin1(caption));
+        EXPECT_EQ(foreColorIndex(l), color);
+        EXPECT_EQ(l->isVisibleTo(info().window()), visible);
+    }
 
     void treeCiv(const QString& civ, bool has)
     {
@@ -331,11 +340,7 @@ TEST_F(InfoTest, PagesDescribeTheCivilizationOfTheTreeOrTheChooser)
         SCOPED_TRACE(std::string(c.context) + " " + c.control);
         context(c.context);
         c.open();
-        Label* l = label(c.control);
-        ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->caption(), QString::fromLatin1(c.caption));
-        EXPECT_EQ(foreColorIndex(l), c.color);
-        EXPECT_EQ(l->isVisibleTo(info().window()), c.visible);
+        expectLabel(c.control, c.caption, c.color, c.visible);
         forms().destroyAll();
     }
 }
@@ -708,11 +713,7 @@ TEST_F(InfoTest, PagesShowTheValuesOfTheirRowsForTheDescribedCivilization)
             showInfoSubject(QString::fromLatin1(c.key));
         }
         ASSERT_TRUE(boxes().empty());
-        Label* l = label(c.control);
-        ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->caption(), QString::fromLatin1(c.caption));
-        EXPECT_EQ(foreColorIndex(l), c.color);
-        EXPECT_EQ(l->isVisibleTo(info().window()), c.visible);
+        expectLabel(c.control, c.caption, c.color, c.visible);
         forms().destroyAll();
     }
 }
@@ -924,10 +925,7 @@ TEST_F(InfoTest, AnotherCivilizationOnReactivationLeavesNothingOfTheFirst)
         info().Show();
         ASSERT_EQ(Form::activeForm(), &info());
         EXPECT_EQ(info().ui().NameCiv->caption(), QString::fromLatin1(c.then));
-        Label* l = label(c.control);
-        EXPECT_EQ(l->caption(), QString::fromLatin1(c.caption));
-        EXPECT_EQ(foreColorIndex(l), c.color);
-        EXPECT_EQ(l->isVisibleTo(info().window()), c.visible);
+        expectLabel(c.control, c.caption, c.color, c.visible);
         forms().destroyAll();
     }
 }
