@@ -3,6 +3,8 @@
 //   tornwick_makebmps <folder>            write the set into folder
 //   tornwick_makebmps --sheets <folder>   also write contact sheets (PNG) of the
 //                                         built-in pictures, for looking at them
+//   tornwick_makebmps --icons <folder> <name>  write the program's icon as a hicolor
+//                                         theme folder (<size>x<size>/apps/...)
 #include "art/bmpsart.h"
 #include "art/builtin.h"
 #include "art/painting.h"
@@ -207,6 +209,18 @@ bool writeSheets(const QString& folder)
     return ok;
 }
 
+// The desktop's icon theme takes one PNG per size.
+bool writeIcons(const QString& folder, const QString& name)
+{
+    bool ok = true;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString dir = folder + QStringLiteral("/%1x%1/apps").arg(size);
+        ok = QDir().mkpath(dir) && ok;
+        ok = drawBuiltin(QStringLiteral("icon/program"), QSize(size, size)).save(dir + u'/' + name + QStringLiteral(".png")) && ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -218,8 +232,10 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == u"--sheets")
         return writeSheets(args[2]) ? 0 : 1;
+    if (args.size() == 4 && args[1] == u"--icons")
+        return writeIcons(args[2], args[3]) ? 0 : 1;
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: tornwick_makebmps <folder> | --sheets <folder>\n");
+        std::fprintf(stderr, "usage: tornwick_makebmps <folder> | --sheets <folder> | --icons <folder> <name>\n");
         return 2;
     }
     const QStringList problems = writeBmpsFolder(args[1]);

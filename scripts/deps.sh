@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building and testing Tornwick needs on Debian 12, when missing.
+# Installs what building Tornwick needs on Debian 12, when missing;
+# with --tests also what its tests run.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,10 @@ packages=(
   libgif-dev
   fonts-liberation2 fontconfig
 )
+if [ "${1:-}" = "--tests" ]; then
+  # The install test validates the desktop entry and the AppStream file.
+  packages+=(desktop-file-utils appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 # and UndefinedBehaviorSanitizer, and runs every test on the offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh --tests
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORNWICK_TESTS=ON -DTORNWICK_SANITIZE=ON
 cmake --build build-test
 cd build-test

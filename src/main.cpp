@@ -12,6 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tornwick"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tornwick"));
     tw::setUpApplication(app);
     app.setWindowIcon(QIcon(tw::artPicture(QStringLiteral("icon/program"), QSize(32, 32))));
 
