@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building Tornwick needs on Debian 12, when missing;
-# with --tests also what its tests run.
+# with --tests also what its tests run, with --fuzz what its fuzz harnesses need.
 set -euo pipefail
 
 packages=(
@@ -10,10 +10,14 @@ packages=(
   libgif-dev
   fonts-liberation2 fontconfig
 )
-if [ "${1:-}" = "--tests" ]; then
-  # The install test validates the desktop entry and the AppStream file.
-  packages+=(desktop-file-utils appstream)
-fi
+case "${1:-}" in
+  --tests)
+    # The install test validates the desktop entry and the AppStream file.
+    packages+=(desktop-file-utils appstream) ;;
+  --fuzz)
+    # The fuzz harnesses: clang with its libFuzzer runtime.
+    packages+=(clang libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -101,15 +101,24 @@ void writeFileBytes(const QString& path, const QByteArray& bytes)
     const QFileInfo info(path);
     if (!info.dir().exists())
         raiseError(ErrPathNotFound);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        raiseError(file.error() == QFileDevice::OpenError && info.exists() && !info.isWritable()
-                       ? ErrPermissionDenied
-                       : ErrPathFileAccess);
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    // Only a regular file is ever replaced: a folder, a pipe or a device of
+    // that name is left alone (opening a pipe would block for good).
+    if ((info.exists() || info.isSymLink()) && !info.isFile())
         raiseError(ErrPathFileAccess);
-    file.close();
-    if (file.error() != QFileDevice::NoError)
+    // Written whole beside the file and renamed over it, so the folder holds
+    // the old file or the new one, never a partial one.
+    // A file the user has made read-only stays as it is.
+    if (info.exists() && !info.isWritable())
+        raiseError(ErrPermissionDenied);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        raiseError(ErrPathFileAccess);
+    // flush() reports a short write (a full disk) that commit() would let pass.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        raiseError(ErrPathFileAccess);
+    }
+    if (!file.commit())
         raiseError(ErrPathFileAccess);
 }
 

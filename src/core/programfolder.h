@@ -27,12 +27,16 @@ QString pathIn(const QString& dir, const QString& name);
 // missing and ErrFileNotFound when the file is.
 QString existingFileInProgramSubfolder(const QString& sub, const QString& name);
 
-// Reads a whole file; throws ErrPathNotFound / ErrFileNotFound / ErrPathFileAccess.
+// Reads a regular file, whole or its first maxBytes; throws ErrPathNotFound,
+// ErrFileNotFound (also for a folder, pipe or device of that name) or
+// ErrPathFileAccess.
 QByteArray readFileBytes(const QString& path, qint64 maxBytes = -1);
 
-// Creates or overwrites a file with exactly these bytes; throws
+// Creates or replaces a regular file with exactly these bytes, atomically: a
+// failed or interrupted save leaves the old file as it was. Throws
 // ErrPathNotFound when the folder is missing, ErrPermissionDenied or
-// ErrPathFileAccess when it cannot be written.
+// ErrPathFileAccess when it cannot be written (also when the name is taken by
+// a folder, pipe or device).
 void writeFileBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace tw

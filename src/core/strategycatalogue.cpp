@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -19,17 +20,31 @@ ArticleSource::ArticleSource(QString root) : root_(std::move(root)) {}
 
 std::optional<QByteArray> ArticleSource::read(const QString& path) const
 {
-    QFile f(root_ + u'/' + path);
-    if (!f.open(QIODevice::ReadOnly))
+    const QFileInfo info(root_ + u'/' + path);
+    if (!info.exists() && !info.isSymLink())
         return std::nullopt;
-    return f.readAll();
+    // Only a regular file is opened: a pipe would block the reader for good.
+    if (info.isDir())
+        throw ArticleFormatError(path, 0, u"is a folder, not a file"_s);
+    if (info.isSymLink() && !info.exists())
+        throw ArticleFormatError(path, 0, u"is a link that leads to no file (or loops)"_s);
+    if (!info.isFile())
+        throw ArticleFormatError(path, 0, u"is not a regular file"_s);
+    QFile f(info.filePath());
+    if (!f.open(QIODevice::ReadOnly))
+        throw ArticleFormatError(path, 0, u"cannot be read: "_s + f.errorString());
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw ArticleFormatError(path, 0, u"cannot be read: "_s + f.errorString());
+    return bytes;
 }
 
 QStringList ArticleSource::files() const
 {
     QStringList out;
     const QString prefix = root_ + u'/';
-    QDirIterator it(root_, QDir::Files, QDirIterator::Subdirectories);
+    // Pipes, devices and broken links too, so that the checker names them.
+    QDirIterator it(root_, QDir::Files | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         if (path.startsWith(prefix))
@@ -256,7 +271,17 @@ StrategyCatalogue StrategyCatalogue::load(const ArticleSource& source)
         const int category = categoryOfFolder(path.section(u'/', 0, 0));
         if (category < 0 || path.count(u'/') != 1)
             throw ArticleFormatError(path, 0, u"a dispatch table stands in a category's folder"_s);
-        TableParser(path, category, c.dispatchers_, c.unlisted_).run(*source.read(path));
+    }
+    // The tables in the order of their folders' names; a name taken by a
+    // folder or a pipe is a fault of that table.
+    QStringList tables;
+    for (int category = 0; category < kCategoryCount; ++category)
+        tables << categoryFolder(category) + u'/' + kDispatchTableName;
+    tables.sort();
+    for (const QString& path : tables) {
+        const std::optional<QByteArray> bytes = source.read(path);
+        if (bytes)
+            TableParser(path, categoryOfFolder(path.section(u'/', 0, 0)), c.dispatchers_, c.unlisted_).run(*bytes);
     }
 
     for (std::size_t i = 0; i < c.dispatchers_.size(); ++i) {

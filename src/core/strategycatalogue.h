@@ -30,7 +30,8 @@ public:
     explicit ArticleSource(QString root);
     const QString& root() const { return root_; }
     // The bytes of a file under the root ("beginner/farming.txt"), or nothing
-    // when there is no such file.
+    // when there is no such file. Throws ArticleFormatError for a name that
+    // is taken by something else than a readable regular file.
     std::optional<QByteArray> read(const QString& path) const;
     // Every file under the root, as paths relative to it, sorted.
     QStringList files() const;

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tw {
 
 QString tipsFileName(const QString& caption)
@@ -28,16 +30,24 @@ TipsFile readTipsFile(const QString& folder, const QString& fileName)
     TipsFile result;
     const QString found = findEntry(folder, fileName);
     result.path = folder + u'/' + (found.isEmpty() ? fileName : found);
-    if (found.isEmpty() || !QFileInfo(result.path).isFile()) {
+    const QFileInfo info(result.path);
+    if (found.isEmpty() || info.isDir()) {
         result.status = TipsFile::Status::Missing;
         return result;
     }
     QByteArray bytes;
     try {
-        bytes = readFileBytes(result.path);
+        bytes = readFileBytes(result.path, kTipsReadLimit + 1);
     } catch (const RuntimeError&) {
+        // Unreadable, or a pipe or device, which is never opened.
         result.status = TipsFile::Status::Unreadable;
         return result;
+    }
+    if (bytes.size() > kTipsReadLimit) {
+        // Cut to the lines that end within the limit.
+        bytes.truncate(kTipsReadLimit);
+        const qsizetype end = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+        bytes.truncate(end < 0 ? 0 : end);
     }
     if (bytes.contains('\0')) {
         result.status = TipsFile::Status::NotText;

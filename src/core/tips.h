@@ -30,8 +30,13 @@ struct TipsFile {
     QStringList tips;
 };
 
+// How much of a tips file is read: a tips file of the game is a few
+// kilobytes. Of a larger file the lines that end within the limit are read.
+inline constexpr qint64 kTipsReadLimit = 1024 * 1024;
+
 // Reads the tips file of a caption in folder; the name is matched without
-// regard to letter case.
+// regard to letter case. A folder of that name is no file (Missing); a pipe
+// or device is not opened (Unreadable).
 TipsFile readTipsFile(const QString& folder, const QString& fileName);
 
 // The text of the tip area: "That " and the tip, or the line that tells why
