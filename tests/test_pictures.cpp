@@ -190,9 +190,9 @@ TEST(BmpsSet, EveryPictureNamedInTheProgramIsInTheSet)
         EXPECT_NE(findBmpsFile(n), nullptr) << qPrintable(n) << " is named in the program but not generated";
 }
 
-// ---- The woodcutting tables ---------------------------------------------------
+// ---- The woodcutting tables ------------------------------------------------
 
-TEST(WoodTables, EachTableFileNameGivesItsNumber)
+TEST(BmpsWoodTables, EachTableFileNameGivesItsNumber)
 {
     const struct {
         const char* name;
@@ -207,7 +207,7 @@ TEST(WoodTables, EachTableFileNameGivesItsNumber)
             EXPECT_GE(art::wood::drawTable(art::wood::tableNumber(f.name)).width(), 600) << qPrintable(f.name);
 }
 
-TEST(WoodTables, TripModelOrdersUpgradesGroupsAndDistances)
+TEST(BmpsWoodTables, TripModelOrdersUpgradesGroupsAndDistances)
 {
     using namespace art::wood;
     for (Group g : {Group::Regular, Group::Yassy, Group::Phoenician}) {
@@ -231,7 +231,7 @@ TEST(WoodTables, TripModelOrdersUpgradesGroupsAndDistances)
     EXPECT_LT(trip(Group::Regular, upgrades(0), 4, 40).rate(), trip(Group::Regular, upgrades(0), 4).rate());
 }
 
-TEST(WoodTables, FiguresTheWoodcuttingArticleQuotes)
+TEST(BmpsWoodTables, FiguresTheWoodcuttingArticleQuotes)
 {
     using namespace art::wood;
     const struct {
@@ -241,11 +241,25 @@ TEST(WoodTables, FiguresTheWoodcuttingArticleQuotes)
         int treeWood;
         double rate;
     } cases[] = {
-        {Group::Regular, 0, 4, 75, 0.388},
+        // Regular, the base line of the tables.
+        {Group::Regular, 0, 1, 75, 0.492},    {Group::Regular, 0, 4, 75, 0.388},   {Group::Regular, 0, 10, 75, 0.272},
+        {Group::Regular, 1, 4, 75, 0.415},    {Group::Regular, 7, 6, 75, 0.421},   {Group::Regular, 7, 10, 75, 0.367},
+        {Group::Regular, 0, 10, 40, 0.268},
+        // Yassy: a free Wheel.
+        {Group::Yassy, 0, 4, 75, 0.415},      {Group::Yassy, 1, 4, 75, 0.438},     {Group::Yassy, 1, 10, 75, 0.342},
+        // Phoenician.
+        {Group::Phoenician, 0, 1, 75, 0.657}, {Group::Phoenician, 0, 4, 75, 0.515}, {Group::Phoenician, 0, 10, 75, 0.360},
+        {Group::Phoenician, 7, 4, 75, 0.596}, {Group::Phoenician, 7, 10, 75, 0.472},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(trip(c.group, upgrades(c.upgrade), c.tiles, c.treeWood).rate(), c.rate, 0.0005)
             << int(c.group) << " " << upgradeName(c.upgrade).toStdString() << " at " << c.tiles;
+    // One regular trip at 4 tiles, taken apart as the article does.
+    const Trip t = trip(Group::Regular, upgrades(0), 4);
+    EXPECT_NEAR(t.chop, 17.9, 0.05);
+    EXPECT_NEAR(t.walk, 7.3, 0.05);
+    EXPECT_NEAR(t.felling, 0.7, 0.05);
+    EXPECT_NEAR(t.total(), 25.8, 0.05);
 }
 
 class BmpsFolder : public test::ProgramTest {
