@@ -51,6 +51,12 @@ QString groupName(Group g)
     return {};
 }
 
+// The group's name inside a sentence: "a regular villager", "a Yassy villager".
+QString groupWord(Group g)
+{
+    return g == Group::Regular ? QStringLiteral("regular") : groupName(g);
+}
+
 // ---- Drawing ---------------------------------------------------------------
 
 void text(QPainter& p, const QRectF& r, const QString& s, int px, const QColor& c, bool bold,
@@ -222,7 +228,7 @@ QImage tripTable(int n, Group g, const QString& note)
                              fixed(t.walk, 1) + QStringLiteral(" s"), fixed(t.felling, 1) + QStringLiteral(" s"),
                              fixed(t.total(), 1) + QStringLiteral(" s"), fixed(t.rate(), 3)});
     }
-    return gridSheet(n, QStringLiteral("one trip of a %1 villager").arg(groupName(g).toLower()),
+    return gridSheet(n, QStringLiteral("one trip of a %1 villager").arg(groupWord(g)),
                      QStringLiteral("4 tiles from the storage pit, 75-wood trees; chop rate %1 wood a second")
                          .arg(fixed(chopRate(g), 2)),
                      grid, note);
@@ -238,7 +244,7 @@ QImage leadTable(int n, Group a, Group b, const QString& note)
             row << percent(trip(a, upgrades(i), d).rate() / trip(b, upgrades(i), d).rate() - 1);
         grid.rows.push_back(row);
     }
-    return gridSheet(n, QStringLiteral("%1 against %2").arg(groupName(a), groupName(b).toLower()),
+    return gridSheet(n, QStringLiteral("%1 against %2").arg(groupName(a), groupWord(b)),
                      QStringLiteral("How much more wood a %1 villager brings, same upgrades, 75-wood trees")
                          .arg(groupName(a)),
                      grid, note);
@@ -410,7 +416,11 @@ int tableNumber(const QString& fileName)
 
 QImage drawTable(int n)
 {
-    const QString perTile = QStringLiteral("Every tile of walk costs a trip %1 seconds at this speed.");
+    // Seconds a tile of distance adds to a trip, without and with the Wheel.
+    const auto perTile = [](Group g) {
+        return QStringLiteral("Every tile of distance adds %1 seconds to a trip without the Wheel, %2 with it.")
+            .arg(fixed(trip(g, {}, 1).walk, 2), fixed(trip(g, {0, true}, 1).walk, 2));
+    };
     switch (n) {
     case 1: return factors();
     case 2: return walking();
@@ -426,14 +436,14 @@ QImage drawTable(int n)
                                QStringLiteral("Wood gathering rate for one regular villager (75 Wood trees)"),
                                QStringLiteral("The base line of every other table. The gathering window's 0.56 is "
                                               "the axe alone; the walk takes the rest."));
-    case 6: return tripTable(6, Group::Yassy, perTile.arg(fixed(2 / (kBaseSpeed * kSpeedBonus), 2)));
+    case 6: return tripTable(6, Group::Yassy, perTile(Group::Yassy));
     case 7:
         return ratesByDistance(7, Group::Yassy, 75, QStringLiteral("Yassy villager, 75-wood trees"),
                                QStringLiteral("Yassy None equals Regular Wh: the bonus is a free Wheel."));
     case 8:
         return leadTable(8, Group::Yassy, Group::Regular,
                          QStringLiteral("The Yassy lead grows with the walk and shrinks with the load."));
-    case 9: return tripTable(9, Group::Phoenician, perTile.arg(fixed(2 / kBaseSpeed, 2)));
+    case 9: return tripTable(9, Group::Phoenician, perTile(Group::Phoenician));
     case 10:
         return ratesByDistance(10, Group::Phoenician, 75, QStringLiteral("Phoenician villager, 75-wood trees"),
                                QStringLiteral("Chop rate 0.76 and a load of 13 before any upgrade."));
