@@ -4,6 +4,7 @@
 #include "art/gifwriter.h"
 #include "art/painting.h"
 #include "art/subjects.h"
+#include "art/woodtables.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -1194,6 +1195,8 @@ QImage drawBmpsPicture(const BmpsFile& file)
             return civGrid(file, true);
         if (n == u"ships.jpg")
             return shipSheet(file);
+        if (const int table = wood::tableNumber(n))
+            return wood::drawTable(table);
         return sheet(480, 320, file.caption, QString());
     }
     case BmpsKind::Article: return articlePicture(file);

@@ -6,6 +6,7 @@
 #include "art/builtin.h"
 #include "art/gifwriter.h"
 #include "art/subjects.h"
+#include "art/woodtables.h"
 #include "core/bmpsfiles.h"
 #include "core/errors.h"
 #include "core/programfolder.h"
@@ -152,8 +153,9 @@ TEST(BmpsSet, NamesAreUniqueAndCivilizationPicturesHaveTheirFormats)
 
 TEST(BmpsSet, HoldsEveryPictureTheWindowsAndArticlesOpen)
 {
-    // The files the windows and articles open, and the three farm tables
-    // the farming article points the player to.
+    // The files the windows and articles open, the three farm tables the
+    // farming article points the player to and the fifteen woodcutting
+    // tables of "Woodcutting".
     const char* const expected[] = {
         "market.gif", "gover.gif", "pit.gif", "granary.gif", "academy.gif", "towers.gif", "wall.gif", "temple.gif",
         "towncenter.gif", "barracks.gif", "dock.gif", "wonder.gif", "stable.gif", "siege.gif", "archeryrange.gif",
@@ -166,7 +168,9 @@ TEST(BmpsSet, HoldsEveryPictureTheWindowsAndArticlesOpen)
         "foodgathering.jpg", "longberries.jpg", "power.jpg", "dockblock.jpg", "scouting.gif", "dmtribes.jpg",
         "dmtribes2.jpg", "ships.jpg", "yamato1.jpg", "assychar.gif", "phoe3.jpg", "bowmenvsslinger.jpg",
         "towersde.jpg", "2slingervstower.jpg", "slingerwall.jpg", "1on2_1_1.jpg", "Farm02.jpg", "Farm03.jpg",
-        "Farm04.jpg",
+        "Farm04.jpg", "Table01.jpg", "Table02.jpg", "Table03.jpg", "Table04.jpg", "Table05.jpg", "Table06.jpg",
+        "Table07.jpg", "Table08.jpg", "Table09.jpg", "Table10.jpg", "Table11.jpg", "Table12.jpg", "Table13.jpg",
+        "Table14.jpg", "Table15.jpg",
     };
     QSet<QString> wanted;
     for (const char* name : expected) {
@@ -184,6 +188,78 @@ TEST(BmpsSet, EveryPictureNamedInTheProgramIsInTheSet)
     EXPECT_GE(names.size(), qsizetype(bmpsFiles().size()));
     for (const QString& n : names)
         EXPECT_NE(findBmpsFile(n), nullptr) << qPrintable(n) << " is named in the program but not generated";
+}
+
+// ---- The woodcutting tables ------------------------------------------------
+
+TEST(BmpsWoodTables, EachTableFileNameGivesItsNumber)
+{
+    const struct {
+        const char* name;
+        int number;
+    } cases[] = {{"Table01.jpg", 1}, {"table07.jpg", 7}, {"TABLE15.JPG", 15}, {"Table16.jpg", 0},
+                 {"Table00.jpg", 0}, {"Table7.jpg", 0},  {"Table07.gif", 0}, {"farm01.jpg", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(art::wood::tableNumber(QString::fromLatin1(c.name)), c.number) << c.name;
+    // Every table of the set has its own drawing, not the blank fallback sheet.
+    for (const BmpsFile& f : bmpsFiles())
+        if (f.name.startsWith(u"Table"))
+            EXPECT_GE(art::wood::drawTable(art::wood::tableNumber(f.name)).width(), 600) << qPrintable(f.name);
+}
+
+TEST(BmpsWoodTables, TripModelOrdersUpgradesGroupsAndDistances)
+{
+    using namespace art::wood;
+    for (Group g : {Group::Regular, Group::Yassy, Group::Phoenician}) {
+        for (int i = 0; i < kUpgradeCount; ++i) {
+            // A longer walk always costs wood; the Wheel and each woodcutting
+            // upgrade always add some.
+            EXPECT_GT(trip(g, upgrades(i), 2).rate(), trip(g, upgrades(i), 8).rate()) << upgradeName(i).toStdString();
+            if (!upgrades(i).wheel)
+                EXPECT_GT(trip(g, upgrades(i + 1), 4).rate(), trip(g, upgrades(i), 4).rate());
+            if (i + 2 < kUpgradeCount)
+                EXPECT_GT(trip(g, upgrades(i + 2), 4).rate(), trip(g, upgrades(i), 4).rate());
+            EXPECT_GT(trip(Group::Phoenician, upgrades(i), 4).rate(), trip(Group::Yassy, upgrades(i), 4).rate());
+        }
+    }
+    EXPECT_EQ(upgradeName(5), QStringLiteral("ArWh"));
+    EXPECT_EQ(upgrades(5).woodcutting, 2);
+    EXPECT_TRUE(upgrades(5).wheel);
+    // The villager speed bonus is worth exactly a Wheel.
+    EXPECT_DOUBLE_EQ(trip(Group::Yassy, upgrades(0), 5).rate(), trip(Group::Regular, upgrades(1), 5).rate());
+    // Lone trees are felled more often than forest trees.
+    EXPECT_LT(trip(Group::Regular, upgrades(0), 4, 40).rate(), trip(Group::Regular, upgrades(0), 4).rate());
+}
+
+TEST(BmpsWoodTables, FiguresTheWoodcuttingArticleQuotes)
+{
+    using namespace art::wood;
+    const struct {
+        Group group;
+        int upgrade;
+        double tiles;
+        int treeWood;
+        double rate;
+    } cases[] = {
+        // Regular, the base line of the tables.
+        {Group::Regular, 0, 1, 75, 0.492},    {Group::Regular, 0, 4, 75, 0.388},   {Group::Regular, 0, 10, 75, 0.272},
+        {Group::Regular, 1, 4, 75, 0.415},    {Group::Regular, 7, 6, 75, 0.421},   {Group::Regular, 7, 10, 75, 0.367},
+        {Group::Regular, 0, 10, 40, 0.268},
+        // Yassy: a free Wheel.
+        {Group::Yassy, 0, 4, 75, 0.415},      {Group::Yassy, 1, 4, 75, 0.438},     {Group::Yassy, 1, 10, 75, 0.342},
+        // Phoenician.
+        {Group::Phoenician, 0, 1, 75, 0.657}, {Group::Phoenician, 0, 4, 75, 0.515}, {Group::Phoenician, 0, 10, 75, 0.360},
+        {Group::Phoenician, 7, 4, 75, 0.596}, {Group::Phoenician, 7, 10, 75, 0.472},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(trip(c.group, upgrades(c.upgrade), c.tiles, c.treeWood).rate(), c.rate, 0.0005)
+            << int(c.group) << " " << upgradeName(c.upgrade).toStdString() << " at " << c.tiles;
+    // One regular trip at 4 tiles, taken apart as the article does.
+    const Trip t = trip(Group::Regular, upgrades(0), 4);
+    EXPECT_NEAR(t.chop, 17.9, 0.05);
+    EXPECT_NEAR(t.walk, 7.3, 0.05);
+    EXPECT_NEAR(t.felling, 0.7, 0.05);
+    EXPECT_NEAR(t.total(), 25.8, 0.05);
 }
 
 class BmpsFolder : public test::ProgramTest {

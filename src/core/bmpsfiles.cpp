@@ -79,6 +79,22 @@ std::vector<BmpsFile> makeSet()
         {QStringLiteral("dmtribes.jpg"), K::Statistic, QStringLiteral("Death match civilizations"), QStringLiteral("The 12 AoE civs ranked for death match play")},
         {QStringLiteral("dmtribes2.jpg"), K::Statistic, QStringLiteral("Rise of Rome civilizations"), QStringLiteral("RoR Civ Strength Sheet")},
         {QStringLiteral("ships.jpg"), K::Statistic, QStringLiteral("Ships"), QStringLiteral("The Ships")},
+        // The woodcutting tables the "Woodcutting" article points the player to.
+        {QStringLiteral("Table01.jpg"), K::Statistic, QStringLiteral("Woodcutting table 1"), QStringLiteral("Table01")},
+        {QStringLiteral("Table02.jpg"), K::Statistic, QStringLiteral("Woodcutting table 2"), QStringLiteral("Table02")},
+        {QStringLiteral("Table03.jpg"), K::Statistic, QStringLiteral("Woodcutting table 3"), QStringLiteral("Table03")},
+        {QStringLiteral("Table04.jpg"), K::Statistic, QStringLiteral("Woodcutting table 4"), QStringLiteral("Table04")},
+        {QStringLiteral("Table05.jpg"), K::Statistic, QStringLiteral("Woodcutting table 5"), QStringLiteral("Table05")},
+        {QStringLiteral("Table06.jpg"), K::Statistic, QStringLiteral("Woodcutting table 6"), QStringLiteral("Table06")},
+        {QStringLiteral("Table07.jpg"), K::Statistic, QStringLiteral("Woodcutting table 7"), QStringLiteral("Table07")},
+        {QStringLiteral("Table08.jpg"), K::Statistic, QStringLiteral("Woodcutting table 8"), QStringLiteral("Table08")},
+        {QStringLiteral("Table09.jpg"), K::Statistic, QStringLiteral("Woodcutting table 9"), QStringLiteral("Table09")},
+        {QStringLiteral("Table10.jpg"), K::Statistic, QStringLiteral("Woodcutting table 10"), QStringLiteral("Table10")},
+        {QStringLiteral("Table11.jpg"), K::Statistic, QStringLiteral("Woodcutting table 11"), QStringLiteral("Table11")},
+        {QStringLiteral("Table12.jpg"), K::Statistic, QStringLiteral("Woodcutting table 12"), QStringLiteral("Table12")},
+        {QStringLiteral("Table13.jpg"), K::Statistic, QStringLiteral("Woodcutting table 13"), QStringLiteral("Table13")},
+        {QStringLiteral("Table14.jpg"), K::Statistic, QStringLiteral("Woodcutting table 14"), QStringLiteral("Table14")},
+        {QStringLiteral("Table15.jpg"), K::Statistic, QStringLiteral("Woodcutting table 15"), QStringLiteral("Table15")},
 
         // Article illustrations.
         {QStringLiteral("trading.gif"), K::Article, QStringLiteral("Trading"), QStringLiteral("Trading")},
