@@ -42,7 +42,7 @@ const ArticleFacts kFacts[] = {
     {.file = "unit/towers.txt",
      .title = "Towers",
      .credit = true,
-     .shape = R"(T ‖ P | P×3 | "Your losses = "… | "Enemy losses = "… | P)"},
+     .shape = R"(T ‖ P | P×3 | "Your losses = "… | "Enemy losses = "… | P×2)"},
     {.file = "unit/horse_archer_2.txt",
      .title = "Horse Archers",
      .credit = true,
