@@ -100,7 +100,7 @@ const Served kServed[] = {
     {6, "Horse Archer (1)", "", "unit/horse_archer_1.txt", "The Horse Archer in DM", true, 34},
     {6, "Evaluation of the Hoplite", "", "unit/evaluation_of_the_hoplite.txt", "An Evaluation of the Hoplite", true, 33},
     {6, "Hoplites", "", "unit/hoplites.txt", "Hoplites", true, 9},
-    {6, "Towers", "", "unit/towers.txt", "Towers", true, 7},
+    {6, "Towers", "", "unit/towers.txt", "Towers", true, 8},
     {6, "Horse Archer (2)", "", "unit/horse_archer_2.txt", "Horse Archers", true, 17},
     {6, "Armored Elephant (2)", "", "unit/armored_elephant_2.txt", "Pros/Cons of AEs", true, 10},
     {6, "Priests (1)", "", "unit/priests_1.txt", "Priests in Rise of Rome", true, 44},
