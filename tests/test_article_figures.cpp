@@ -88,6 +88,8 @@ const std::map<QString, QString>& aliases()
         {QStringLiteral("long sword"), QStringLiteral("Long Swordsman")},
         {QStringLiteral("axemen"), QStringLiteral("Axeman")},
         {QStringLiteral("clubmen"), QStringLiteral("Clubman")},
+        {QStringLiteral("improved bow"), QStringLiteral("Improved Bowman")},
+        {QStringLiteral("composite bow"), QStringLiteral("Composite Bowman")},
     };
     return a;
 }
