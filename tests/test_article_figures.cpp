@@ -1,10 +1,13 @@
 // The figures the written articles give against the program's own tables:
 // costs written as "Cavalry (70 food, 80 gold)", "the Storage Pit (125 wood)"
-// or "Toolworking upgrade (100 food)", and hit points written as "a 25 hit
-// point villager" or "the Scout's 60 hit points".
+// or "Toolworking upgrade (100 food)"; hit points and attack written as "a 25
+// hit point villager", "the Scout's 60 hit points", "Hoplites have 17 attack"
+// or "Hoplites (60 food, 40 gold, 120 hit points, 17 attack)"; and the age in
+// "Nobility (Bronze Age, Government Center)".
 #include "core/articleformat.h"
 #include "core/strategyarticle.h"
 #include "core/subjectrows.h"
+#include "reference/fulltechtree.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,8 @@ const std::map<QString, QString>& aliases()
         {QStringLiteral("long sword"), QStringLiteral("Long Swordsman")},
         {QStringLiteral("axemen"), QStringLiteral("Axeman")},
         {QStringLiteral("clubmen"), QStringLiteral("Clubman")},
+        {QStringLiteral("improved bow"), QStringLiteral("Improved Bowman")},
+        {QStringLiteral("composite bow"), QStringLiteral("Composite Bowman")},
     };
     return a;
 }
@@ -93,7 +98,35 @@ struct Subject {
     QString key;
     std::vector<Cost> costs;  // its own, per civilization, and the upgrade or research that leads to it
     std::set<int> hitPoints;
+    std::set<int> attack;     // its own, per civilization, and fully upgraded
+    std::set<QString> ages;   // its row's age and the bands of its tree items
 };
+
+// "8+7/8+4 Metallurgy": 8, and 15 and 12 upgraded; "0/10": 0 and 10.
+std::set<int> parseAttackCell(QStringView cell)
+{
+    static const QRegularExpression value(QStringLiteral("(?:^|/)\\s*(\\d+)(?:\\s*\\+\\s*(\\d+))?"));
+    std::set<int> out;
+    for (const QRegularExpressionMatch& m : value.globalMatch(cell.toString())) {
+        const int base = m.captured(1).toInt();
+        out.insert(base);
+        if (m.hasCaptured(2))
+            out.insert(base + m.captured(2).toInt());
+    }
+    return out;
+}
+
+// The age whose band of the tree holds an item: the last age picture at or
+// above the item's top.
+QString ageOfTreeItem(const TreeScreenDesign& screen, const TreeItem& item)
+{
+    static const char* const names[] = {"Stone Age", "Tool Age", "Bronze Age", "Iron Age"};
+    int age = 0;
+    for (int i = 0; i < 4; ++i)
+        if (screen.ageTops[i] <= item.top)
+            age = i;
+    return QString::fromLatin1(names[age]);
+}
 
 class Tables {
 public:
@@ -103,6 +136,14 @@ public:
                            RowTable::UnitChain, RowTable::Towers, RowTable::HeroesCheats})
             for (const SubjectRow& row : rows(t))
                 add(row);
+        for (int screen = 1; screen <= kTreeScreens; ++screen) {
+            const TreeScreenDesign& design = treeScreenDesign(screen);
+            for (const TreeItem& item : design.items) {
+                const auto it = byName_.find(normalName(QString::fromUtf8(item.subject)));
+                if (it != byName_.end())
+                    subjects_[it->second].ages.insert(ageOfTreeItem(design, item));
+            }
+        }
         for (const auto& [alias, key] : aliases())
             byName_[alias] = byName_.at(normalName(key));
     }
@@ -136,8 +177,15 @@ private:
             if (cell)
                 for (const QRegularExpressionMatch& m : hp.globalMatch(QString::fromUtf8(cell)))
                     s.hitPoints.insert(m.captured(1).toInt());
+        if (row.attack)
+            s.attack = parseAttackCell(QString::fromUtf8(row.attack));
+        if (row.age && QString::fromUtf8(row.age).endsWith(QStringLiteral(" Age")))
+            s.ages.insert(QString::fromUtf8(row.age));
         for (const char* civ : row.civ) {
             const QString text = QString::fromUtf8(civ).section(u':', 1);
+            static const QRegularExpression civAttack(QStringLiteral("Attack (\\d+)"));
+            for (const QRegularExpressionMatch& m : civAttack.globalMatch(text))
+                s.attack.insert(m.captured(1).toInt());
             const Cost changed = parseCostCell(text);
             if (!changed.empty()) {
                 Cost c = own;
@@ -285,7 +333,7 @@ Named subjectBefore(const QString& text, qsizetype end)
     return {};
 }
 
-// Every cost and hit-point claim of one paragraph that disagrees with the tables.
+// Every cost, hit-point, attack and age claim of one paragraph that disagrees with the tables.
 QStringList wrongFigures(const Paragraph& p)
 {
     QStringList faults;
@@ -318,35 +366,76 @@ QStringList wrongFigures(const Paragraph& p)
                                        known.join(QStringLiteral(" or ")));
     }
 
+    // Hit points and attack against the values a subject may have: after a
+    // count, each one's or all of them together.
+    auto checkStat = [&](const Named& named, bool attack, int claimed, const QString& said) {
+        QStringList known;
+        bool agrees = false;
+        for (const Subject* s : named.subjects)
+            for (int value : attack ? s->attack : s->hitPoints) {
+                agrees = agrees || value == claimed || value * named.count == claimed;
+                known << QString::number(value);
+            }
+        if (!agrees && !known.isEmpty())
+            faults << where + QStringLiteral("\"%1\" gives %2 %3 %4; the tables say %5")
+                                  .arg(said, named.subjects.front()->key)
+                                  .arg(claimed)
+                                  .arg(attack ? QStringLiteral("attack") : QStringLiteral("hit points"),
+                                       known.join(QStringLiteral(" or ")));
+    };
+
     // "a 25 hit point villager", "25-hit-point Villagers"
     static const QRegularExpression hpBefore(
         QStringLiteral("\\b(\\d+)[ -][Hh]it[ -][Pp]oints?[ -]([A-Za-z]+)(?: ([A-Z][a-z]+))?"));
-    // "the Scout's 60 hit points", "Cavalry has 150 hit points", "Cavalry (150 hit points)"
-    static const QRegularExpression hpAfter(QStringLiteral("(?:\\bhas |’s |'s |\\()(\\d+) hit points"));
-    auto checkHp = [&](const std::vector<const Subject*>& subjects, int claimed, const QString& said) {
-        QStringList known;
-        bool agrees = false;
-        for (const Subject* s : subjects)
-            for (int hp : s->hitPoints) {
-                agrees = agrees || hp == claimed;
-                known << QString::number(hp);
-            }
-        if (!agrees && !known.isEmpty())
-            faults << where + QStringLiteral("\"%1\" gives %2 %3 hit points; the tables say %4")
-                                  .arg(said, subjects.front()->key).arg(claimed).arg(known.join(QStringLiteral(" or ")));
-    };
     for (const QRegularExpressionMatch& m : hpBefore.globalMatch(p.text)) {
         std::vector<const Subject*> s;
         if (m.hasCaptured(3))
             s = subjectsNamed(m.captured(2) + u' ' + m.captured(3));
-        checkHp(s.empty() ? subjectsNamed(m.captured(2)) : s, m.captured(1).toInt(), m.captured(0));
+        checkStat({s.empty() ? subjectsNamed(m.captured(2)) : s}, false, m.captured(1).toInt(), m.captured(0));
     }
-    // The name ends where "has", "'s" or "(" begins. Only a subject's own
-    // name counts here: "a boat has 75 hit points" may follow its upgrade.
-    for (const QRegularExpressionMatch& m : hpAfter.globalMatch(p.text)) {
+    // "the Scout's 60 hit points", "Cavalry has 150 hit points", "Hoplites have
+    // 17 attack". The name ends where "has", "have" or "'s" begins. Only a
+    // subject's own name counts here: "a boat has 75 hit points" may follow
+    // its upgrade, and "a tower has 6 attack" any tower.
+    static const QRegularExpression statAfter(
+        QStringLiteral("(?:\\bhas |\\bhave |’s |'s )(\\d+) (hit points|attack)\\b(?! (?:with|after|once|when|if|against|vs|bonus))"));
+    for (const QRegularExpressionMatch& m : statAfter.globalMatch(p.text)) {
         const Named named = subjectBefore(p.text, m.capturedStart());
         if (named.count == 1 && !named.plainNoun)
-            checkHp(named.subjects, m.captured(1).toInt(), m.captured(0));
+            checkStat(named, m.captured(2) == u"attack", m.captured(1).toInt(), m.captured(0));
+    }
+
+    // A subject's figures in parentheses after its name: "Hoplites (60 food,
+    // 40 gold, 120 hit points, 17 attack, 5 armour)", "War Galleys (160 hit
+    // points, 8 attack)", "Nobility (Bronze Age, Government Center)". Each
+    // item stands alone between commas or semicolons; qualified ones ("10
+    // attack with Toolworking") and costs among other figures are not read.
+    static const QRegularExpression paren(QStringLiteral("\\(([^()]*)\\)"));
+    static const QRegularExpression statItem(
+        QStringLiteral("^(\\d+) (hit points|attack)(?: each| a segment)?$"));
+    static const QRegularExpression ageItem(QStringLiteral("^(Stone|Tool|Bronze|Iron) Age$"));
+    for (const QRegularExpressionMatch& m : paren.globalMatch(p.text)) {
+        const Named named = subjectBefore(p.text, m.capturedStart());
+        if (named.subjects.empty())
+            continue;
+        for (QString item : m.captured(1).split(QRegularExpression(QStringLiteral("[,;]|\\band\\b")))) {
+            item = item.simplified();
+            if (const QRegularExpressionMatch stat = statItem.match(item); stat.hasMatch())
+                checkStat(named, stat.captured(2) == u"attack", stat.captured(1).toInt(), m.captured(0));
+            if (const QRegularExpressionMatch age = ageItem.match(item); age.hasMatch()) {
+                QStringList known;
+                bool agrees = false;
+                for (const Subject* s : named.subjects)
+                    for (const QString& a : s->ages) {
+                        agrees = agrees || a == item;
+                        known << a;
+                    }
+                if (!agrees && !known.isEmpty())
+                    faults << where + QStringLiteral("\"%1\" puts %2 in the %3; the tables say %4")
+                                          .arg(m.captured(0), named.subjects.front()->key, item,
+                                               known.join(QStringLiteral(" or ")));
+            }
+        }
     }
     return faults;
 }
@@ -375,7 +464,7 @@ QStringList wrongFiguresIn(const QString& root, const QString& shownRoot)
 
 } // namespace
 
-TEST(ArticleFigures, EveryWrittenCostAndHitPointAgreesWithTheTables)
+TEST(ArticleFigures, EveryWrittenFigureAgreesWithTheTables)
 {
     QStringList faults = wrongFiguresIn(QStringLiteral(TORNWICK_ARTICLES_DIR), QStringLiteral("articles"));
     faults << wrongFiguresIn(QStringLiteral(TORNWICK_SOURCE_DIR "/src/core/resourcearticles"),
@@ -415,6 +504,19 @@ TEST(ArticleFigures, PlantedWrongFiguresAreFound)
         {"six Cavalry (70 food, 80 gold) straight away", false},
         {"Upgraded to a Fishing Ship, a boat has 75 hit points", false},
         {"three legions with 720 hit points between them", false},
+        {"Hoplites have 17 attack and 5 armour.", false},
+        {"Hoplites have 15 attack and 5 armour.", true},
+        {"the Cavalry's 15 attack after every upgrade", false},
+        {"the Cavalry's 9 attack", true},
+        {"Cavalry has 10 attack with Toolworking", false},  // a qualified figure is not read
+        {"Hoplites (60 food, 40 gold, 120 hit points, 17 attack, 5 armour) hold.", false},
+        {"Hoplites (60 food, 40 gold, 100 hit points, 17 attack, 5 armour) hold.", true},
+        {"Hoplites (60 food, 40 gold, 120 hit points, 12 attack, 5 armour) hold.", true},
+        {"Six Cavalry (70 food, 80 gold each, 150 hit points, 8 attack)", false},
+        {"Nobility (Bronze Age, Government Center) +15% hit points", false},
+        {"Nobility (Tool Age, Government Center) +15% hit points", true},
+        {"Metalworking (Bronze Age, Storage Pit) +2 attack", false},  // the age from the tree's bands
+        {"Metalworking (Iron Age, Storage Pit) +2 attack", true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);

@@ -42,8 +42,8 @@ constexpr Note kFamilyNotes[] = {
      "The Scout sees farther as the ages pass: its line of sight is 10 in the Tool Age, 12 in the Bronze Age and 14 "
      "in the Iron Age."},
     {"U-ELE",
-     "Upgrades: Leather Armor, Scale Armor and Chain Mail for cavalry raise its armor; no technology raises its "
-     "attack."},
+     "Upgrades: only its armor can be improved, by the three cavalry armors of the Storage Pit; no technology "
+     "raises its attack."},
     {"X-WAR",
      "War vessels fire at enemy villagers, military units and boats within their range, and can clear a shore of "
      "defenders before a landing."},
@@ -52,7 +52,7 @@ constexpr Note kFamilyNotes[] = {
      "the Market increase its range."},
     {"U-VILL",
      "Upgrades: Stone Mining makes villagers mine stone faster; Siegecraft raises stone mining again and lets "
-     "villagers tear down walls and buildings; Gold Mining makes them mine gold faster; the Wheel makes them move "
+     "villagers tear down walls and towers; Gold Mining makes them mine gold faster; the Wheel makes them move "
      "faster; Jihad turns them into much stronger fighters."},
     {"U-PRIEST",
      "Upgrades: Astrology makes conversions faster; Mysticism doubles the priest's hit points; Polytheism makes the "
@@ -69,8 +69,8 @@ constexpr Note kFamilyNotes[] = {
      "Towers are defensive structures that shoot missiles at enemy villagers and military units within their range, "
      "guarding resources, gates and the edge of a town."},
     {"U-TOWER",
-     "Upgrades: Alchemy raises its attack and Ballistics its accuracy; Woodworking, Artisanship and Craftsmanship at "
-     "the Market increase its range."},
+     "Upgrades: a tower hits harder after Alchemy and aims better at moving targets after Ballistics; each of the "
+     "Market's wood technologies, from Woodworking to Craftsmanship, lets it shoot one tile farther."},
 };
 
 } // namespace

@@ -90,13 +90,14 @@ const std::vector<SubjectNote>& romeAndAgeNotes()
          "Siegecraft at the Market raise his attack and range, and Alchemy his attack. The armor technologies of the "
          "Storage Pit do not apply to him."},
         {"Armored Elephant", "armour upgrade note",
-         "Leather Armor, Scale Armor and Chain Mail for cavalry raise its armor."},
+         "Its armor grows with the horsemen's armor technologies of the Storage Pit, from Leather Armor up to "
+         "Chain Mail."},
         {"Scythe Chariot", "chariot upgrade note",
-         "Upgrades: Leather Armor, Scale Armor and Chain Mail for cavalry raise its armor; Toolworking, "
-         "Metalworking and Metallurgy raise its attack."},
+         "Upgrades: the cavalry armors protect it and the attack technologies sharpen its blades, both at the "
+         "Storage Pit: three levels each, Leather Armor to Chain Mail and Toolworking to Metallurgy."},
         {"Camel Rider", "camel upgrade note",
-         "Upgrades: Leather Armor, Scale Armor and Chain Mail for cavalry raise its armor; Toolworking, "
-         "Metalworking and Metallurgy raise its attack; Nobility at the Government Center raises its hit points."},
+         "Upgrades: the camel takes every Storage Pit technology a horseman takes, armor for cavalry as well as "
+         "attack, and Nobility at the Government Center gives it more hit points."},
         {"Fire Galley", "fire-galley upgrade note", "Alchemy at the Government Center raises its attack."},
         {"Fire Galley", "full-tree note",
          "Fire Galleys cannot be built in a game started with the full technology tree."},

@@ -78,7 +78,7 @@ QStringList buildEntries()
     q << saying(u"A plan that cannot be changed is a poor plan.", u"Publilius Syrus");
     q << saying(u"They make a wasteland and call it peace.", u"Tacitus");
     q << saying(u"If one cannot be both, it is far safer to be feared than loved.", u"Niccol\u00f2 Machiavelli");
-    q << saying(u"From one thing, learn ten thousand things.", u"Miyamoto Musashi");
+    q << saying(u"Master one way to the bottom, and you will find every other way inside it.", u"Miyamoto Musashi");
     q << saying(u"Among the blind, the one-eyed man is king.", u"Erasmus of Rotterdam");
     q << saying(u"Knowledge is itself a power.", u"Francis Bacon");
     q << saying(u"Defend everything and you defend nothing.", u"Frederick the Great");

@@ -46,18 +46,18 @@ RoREntry map(const QString& text, const QString& picture, const QString& caption
 // ------------------------------------------------------------- histories
 
 const QStringList kCarthage1 = {
-    QStringLiteral("   Carthage was founded on the coast of North Africa, in what is now Tunisia,"),
-    QStringLiteral("by settlers from the Phoenician city of Tyre. Tradition dates the founding to"),
-    QStringLiteral("814 BC. Its harbour faced the narrows between Africa and Sicily, and from"),
-    QStringLiteral("there its merchants came to command the trade of the western Mediterranean."),
-    QStringLiteral("   Carthage planted trading posts and colonies along the African coast, in"),
-    QStringLiteral("western Sicily, Sardinia, the Balearic Islands and southern Spain. Silver"),
-    QStringLiteral("from Spain, tin brought from the Atlantic and the grain of its African farms"),
-    QStringLiteral("made the city one of the richest of the ancient world."),
-    QStringLiteral("   It was ruled by two magistrates elected every year, the suffetes, and a"),
-    QStringLiteral("council of its leading families. Its power rested on a great navy; its armies"),
-    QStringLiteral("were mostly hired mercenaries and levies of its subjects under Carthaginian"),
-    QStringLiteral("generals. For centuries it fought the Greek cities of Sicily for the island."),
+    QStringLiteral("   For most of its history Carthage was no enemy of Rome. The two cities"),
+    QStringLiteral("signed treaties in 509 and 348 BC that split the western sea between them:"),
+    QStringLiteral("Roman ships kept away from the African coast beyond the Fair Cape, and"),
+    QStringLiteral("Carthaginian raiders left the Latin towns alone. When Pyrrhus of Epirus"),
+    QStringLiteral("invaded Italy, a Carthaginian fleet sailed up to Ostia to offer Rome help."),
+    QStringLiteral("   What turned partners into rivals was Sicily. Carthage had held the west of"),
+    QStringLiteral("the island for centuries, and once Rome had taken the Greek cities of the"),
+    QStringLiteral("Italian south, only the narrow Strait of Messina lay between the two powers."),
+    QStringLiteral("   Each side misjudged the other. Carthage saw a nation of farmers without a"),
+    QStringLiteral("fleet worth the name; Rome saw a rich city that paid others to fight for it."),
+    QStringLiteral("Both were wrong, and the three wars that followed took well over a century"),
+    QStringLiteral("to settle which of them would rule the Mediterranean."),
 };
 const QStringList kCarthage2 = {
     QStringLiteral("   Rome and Carthage first came to blows over Sicily. In 264 BC both answered"),
@@ -84,13 +84,13 @@ const QStringList kMacedon1 = {
     QStringLiteral("   His son Alexander took up the plan. He crossed into Asia in 334 BC, beat"),
     QStringLiteral("the Persian armies at the Granicus, at Issus and at Gaugamela, took Egypt,"),
     QStringLiteral("Babylon and Persepolis and marched on as far as the Indus. In eleven years"),
-    QStringLiteral("he built the largest empire the world had yet seen, from Greece to India."),
+    QStringLiteral("he won an empire greater than any the world had known, from Greece to India."),
     QStringLiteral("He died in Babylon in 323 BC, not yet thirty-three years old."),
 };
 const QStringList kMacedon2 = {
     QStringLiteral("   Alexander left no grown heir, and his generals fought over his empire for"),
-    QStringLiteral("forty years. It broke up into kingdoms ruled by their families: the Ptolemies"),
-    QStringLiteral("in Egypt, the Seleucids in Asia and the Antigonids in Macedon itself. Rome"),
+    QStringLiteral("forty years. Out of it came three great houses: the line of Ptolemy on the"),
+    QStringLiteral("Nile, that of Seleucus in Syria and Babylonia, and Antigonus's in Macedon. Rome"),
     QStringLiteral("beat the Antigonid kings at Cynoscephalae in 197 BC and at Pydna in 168 BC,"),
     QStringLiteral("and in 146 BC Macedon became a Roman province."),
 };
