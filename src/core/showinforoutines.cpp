@@ -226,14 +226,6 @@ const ShowInfoRoutine* routineByKey(QStringView key)
     return index.value(key.toString(), nullptr);
 }
 
-const ShowInfoRoutine* routineByName(QStringView name)
-{
-    for (const ShowInfoRoutine& r : showInfoRoutines())
-        if (name == QLatin1String(r.name))
-            return &r;
-    return nullptr;
-}
-
 std::vector<const char*> layoutSteps(const ShowInfoRoutine& routine)
 {
     std::vector<const char*> steps(routine.before.begin(), routine.before.end());

@@ -37,7 +37,6 @@ struct ShowInfoRoutine {
 };
 const std::vector<ShowInfoRoutine>& showInfoRoutines();
 const ShowInfoRoutine* routineByKey(QStringView key);
-const ShowInfoRoutine* routineByName(QStringView name);
 
 // The steps of a routine in the order they run, the template chain included
 // (before-steps, then after-steps, then each template's steps).

@@ -144,12 +144,6 @@ void ImageBox::setPicture(const QPixmap& picture)
     update();
 }
 
-void ImageBox::setStretch(bool on)
-{
-    stretch_ = on;
-    update();
-}
-
 void ImageBox::setBackground(const QColor& color)
 {
     background_ = color;
@@ -312,13 +306,6 @@ Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, paren
     setAutoFillBackground(true);
 }
 
-void Frame::setTransparent(bool on)
-{
-    transparent_ = on;
-    setAutoFillBackground(!on);
-    update();
-}
-
 void Frame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -335,8 +322,7 @@ void Frame::paintEvent(QPaintEvent*)
         const QString shown = QString(caption).remove(u'&');
         const int w = fm.horizontalAdvance(shown) + 4;
         const QRect box(6, 0, std::min(w, width() - 8), fm.height());
-        if (!transparent_)
-            p.fillRect(box, palette().color(QPalette::Window));
+        p.fillRect(box, palette().color(QPalette::Window));
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(box.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
@@ -486,12 +472,6 @@ int addItemSorted(QListWidget* box, const QString& item)
 QString comboText(const QComboBox* box)
 {
     return box->currentIndex() < 0 ? QString() : box->currentText();
-}
-
-QString listText(const QListWidget* box)
-{
-    const QListWidgetItem* item = box->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
 }
 
 QFont makeFont(const QString& family, double points, bool bold)

@@ -79,7 +79,6 @@ public:
     explicit ImageBox(QWidget* parent, bool stretch = false);
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
-    void setStretch(bool on);
     bool stretch() const { return stretch_; }
     // A picture box's background and border (an image has none).
     void setBackground(const QColor& color);
@@ -152,24 +151,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 };
 
-// A frame with an optional caption on its top edge, holding controls. It is
-// opaque in the button-face colour unless made transparent (then the window's
-// picture shows through and only the edge and caption are drawn).
+// A frame with an optional caption on its top edge, holding controls, opaque
+// in the button-face colour.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent, const QString& caption = {});
-    void setTransparent(bool on);
-    bool transparent() const { return transparent_; }
     MouseHooks hooks;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    bool transparent_ = false;
 };
 
 // The button-face colour of frames and plain controls.
@@ -275,8 +268,6 @@ int addItemSorted(QComboBox* box, const QString& item);
 int addItemSorted(QListWidget* box, const QString& item);
 // The text of a drop-down list: the chosen entry, "" when none is chosen.
 QString comboText(const QComboBox* box);
-// The text of a list box: the selected line, "" when none is.
-QString listText(const QListWidget* box);
 
 // A font by family and points.
 QFont makeFont(const QString& family, double points, bool bold = false);
