@@ -3,10 +3,10 @@
 // closing.
 #include "testsupport.h"
 
-#include "app/buildingsform.h"
 #include "app/opstartform.h"
 #include "core/cheattables.h"
 #include "quickref/cheatdatabaseform.h"
+#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"

@@ -2,6 +2,7 @@
 // program's style; listing the tests needs no application.
 #include <gtest/gtest.h>
 
+#include "app/services.h"
 #include "runtime/application.h"
 
 #include <cstring>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype");
     QApplication app(argc, argv);
     tw::setUpApplication(app);
+    registerWindowServices();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,8 @@
 #include "aboutform.h"
 
-#include "app/opstartform.h"
 #include "runtime/art.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
 

@@ -1,7 +1,6 @@
 #include "opstartform.h"
 
 #include "aboutform.h"
-#include "buildingsform.h"
 #include "scoreform.h"
 
 #include "chooser/hoofdform.h"
@@ -19,6 +18,7 @@
 #include "reference/fulltechtreemenu.h"
 #include "reference/infoonmenu.h"
 #include "runtime/art.h"
+#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
@@ -440,20 +440,8 @@ void OpstartForm::Timer1_Timer()
 
 // ------------------------------------------------------- what others use
 
-bool mainScreenVisible()
+void registerMainScreen()
 {
-    return form<OpstartForm>().visible();
-}
-
-QPixmap mainScreenPicture()
-{
-    return form<OpstartForm>().picture();
-}
-
-bool endProgramIfMainScreenHidden()
-{
-    if (mainScreenVisible())
-        return false;
-    endProgram();
-    return true;
+    setMainScreenProvider({.form = []() -> Form& { return form<OpstartForm>(); },
+                           .setStoryText = [](const QString& text) { form<OpstartForm>().setStoryText(text); }});
 }

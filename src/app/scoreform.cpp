@@ -1,7 +1,7 @@
 #include "scoreform.h"
 
-#include "app/opstartform.h"
 #include "core/scoresystem.h"
+#include "runtime/mainscreen.h"
 #include "runtime/twips.h"
 
 #include <algorithm>

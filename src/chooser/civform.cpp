@@ -1,10 +1,10 @@
 #include "civform.h"
 
-#include "app/opstartform.h"
 #include "core/civavailability.h"
 #include "core/civdescriptions.h"
 #include "runtime/art.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"

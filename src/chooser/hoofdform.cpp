@@ -2,11 +2,11 @@
 
 #include "civform.h"
 
-#include "app/opstartform.h"
 #include "core/civdescriptions.h"
 #include "core/errors.h"
 #include "reference/showinfo.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/pictures.h"
@@ -368,7 +368,7 @@ void HoofdForm::Form_Unload()
 {
     if (endProgramIfMainScreenHidden())
         return;
-    form<OpstartForm>().setEnabled(true);
+    mainScreen().setEnabled(true);
 }
 
 void HoofdForm::ExitCommand_Click()
@@ -376,8 +376,35 @@ void HoofdForm::ExitCommand_Click()
     Unload();
     if (programEnded())
         return;
-    form<OpstartForm>().setWindowState(WindowState::Normal);
-    form<OpstartForm>().setEnabled(true);
+    mainScreen().setWindowState(WindowState::Normal);
+    mainScreen().setEnabled(true);
+}
+
+void HoofdForm::readCivilizations(info::NaamCivInputs& in)
+{
+    auto& c = ui();
+    for (int i = 0; i < kCivilizationCount; ++i) {
+        OptionButton* b = c.CivCheck(i);
+        in.civSelected[std::size_t(i)] = b->value();
+        in.civCaptions[std::size_t(i)] = b->text();
+    }
+    in.chooserHas = c.HebbenCheck->value();
+}
+
+void HoofdForm::untickHasItem()
+{
+    ui().HebbenCheck->setValue(false);
+}
+
+void HoofdForm::enableIfLoaded()
+{
+    if (isLoaded())
+        setEnabled(true);
+}
+
+void registerChooserView()
+{
+    setChooserView([]() -> ChooserView& { return form<HoofdForm>(); });
 }
 
 void HoofdForm::Nociv()

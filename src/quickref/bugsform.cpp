@@ -1,9 +1,9 @@
 #include "bugsform.h"
 
-#include "app/opstartform.h"
 #include "core/articleformat.h"
 #include "core/knownbugs.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/twips.h"
 

@@ -1,10 +1,10 @@
 #include "cheatdatabaseform.h"
 
-#include "app/buildingsform.h"
-#include "app/opstartform.h"
 #include "core/cheattables.h"
 #include "core/errors.h"
+#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"

@@ -1,7 +1,7 @@
 #include "hotkeysform.h"
 
-#include "app/opstartform.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/twips.h"
 

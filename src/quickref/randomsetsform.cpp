@@ -1,10 +1,10 @@
 #include "randomsetsform.h"
 
-#include "app/opstartform.h"
 #include "core/errors.h"
 #include "core/random.h"
 #include "core/randomsettings.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"

@@ -1,7 +1,5 @@
 #include "rorform.h"
 
-#include "app/buildingsform.h"
-#include "app/opstartform.h"
 #include "core/errors.h"
 #include "core/rortexts.h"
 #include "quickref/cheatdatabaseform.h"
@@ -9,7 +7,9 @@
 #include "reference/infoform.h"
 #include "reference/showinfo.h"
 #include "runtime/art.h"
+#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"

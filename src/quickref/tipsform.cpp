@@ -1,11 +1,11 @@
 #include "tipsform.h"
 
-#include "app/opstartform.h"
 #include "core/programfolder.h"
 #include "core/random.h"
 #include "core/tips.h"
 #include "runtime/art.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/twips.h"
 
 using namespace tw;

@@ -1,6 +1,6 @@
 #include "fulltechtree.h"
 
-#include "app/opstartform.h"
+#include "runtime/mainscreen.h"
 #include "gatheringratesform.h"
 #include "resourcesform.h"
 #include "showinfo.h"
@@ -488,7 +488,7 @@ void TreeScreen::NextScreenCommand_Click()
 {
     if (screen_ >= kTreeScreens)
         return;
-    form<OpstartForm>().setWindowState(WindowState::Minimized);
+    mainScreen().setWindowState(WindowState::Minimized);
     setWindowState(WindowState::Minimized);
     TreeScreen& next = treeScreen(screen_ + 1);
     next.Show();
@@ -499,7 +499,7 @@ void TreeScreen::PrevScreenCommand_Click()
 {
     if (screen_ <= 1)
         return;
-    form<OpstartForm>().setWindowState(WindowState::Minimized);
+    mainScreen().setWindowState(WindowState::Minimized);
     setWindowState(WindowState::Minimized);
     // The previous screen is shown as well as restored, so the player is
     // never left without a tree window when that screen was closed meanwhile.
@@ -517,7 +517,7 @@ void TreeScreen::Command1_Click()
     }
     form<GatheringRatesForm>().Unload();
     form<ResourcesForm>().Unload();
-    form<OpstartForm>().setWindowState(WindowState::Normal);
+    mainScreen().setWindowState(WindowState::Normal);
 }
 
 QPixmap treeItemPicture(int screen, int index)

@@ -4,10 +4,10 @@
 #include "infoform.h"
 #include "resourcesform.h"
 
-#include "app/opstartform.h"
 #include "core/civcontext.h"
 #include "runtime/art.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"

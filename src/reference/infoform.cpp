@@ -1,16 +1,16 @@
 #include "infoform.h"
 
+#include "chooserview.h"
 #include "fulltechtree.h"
 #include "gatheringratesform.h"
 #include "resourcesform.h"
 
-#include "app/buildingsform.h"
-#include "app/opstartform.h"
-#include "chooser/hoofdform.h"
 #include "core/errors.h"
 #include "core/infomenus.h"
 #include "runtime/art.h"
+#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
@@ -365,7 +365,7 @@ void InfoForm::applyWrites(const Writes& writes)
             if (w.target == u"FullTechTree.HebbenCheck")
                 form<FullTechTree>().ui().HebbenCheck->setValue(false);
             else if (w.target == u"HoofdForm.HebbenCheck")
-                form<HoofdForm>().ui().HebbenCheck->setValue(false);
+                chooserView().untickHasItem();
             else
                 raiseError(ErrInternal);
             break;
@@ -414,13 +414,7 @@ NaamCivInputs InfoForm::naamCivInputs()
     auto& tree = form<FullTechTree>().ui();
     in.welkeCiv = tree.WelkeCiv->caption();
     in.treeHas = tree.HebbenCheck->value();
-    auto& chooser = form<HoofdForm>().ui();
-    for (int i = 0; i < 16; ++i) {
-        OptionButton* b = chooser.CivCheck(i);
-        in.civSelected[i] = b->value();
-        in.civCaptions[i] = b->text();
-    }
-    in.chooserHas = chooser.HebbenCheck->value();
+    chooserView().readCivilizations(in);
     in.current = ui().NameCiv->caption();
     return in;
 }
@@ -663,8 +657,7 @@ void InfoForm::ExitCommand_Click()
 
 void InfoForm::Form_Unload()
 {
-    if (form<HoofdForm>().isLoaded())
-        form<HoofdForm>().setEnabled(true);
+    chooserView().enableIfLoaded();
     for (Form* f : std::initializer_list<Form*>{&form<FullTechTree>(), &form<FullTechTree2>(), &form<FullTechTree3>(),
                                                 &form<FullTechTree4>()})
         if (f->isLoaded())

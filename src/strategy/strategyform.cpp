@@ -2,11 +2,11 @@
 
 #include "showarticle.h"
 
-#include "app/opstartform.h"
 #include "core/strategycatalogue.h"
 #include "core/strategylists.h"
 #include "quickref/hotkeysform.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/twips.h"
 
@@ -235,7 +235,7 @@ void StrategyForm::ShowCommand_Click()
         return;
     }
     setWindowState(WindowState::Minimized);
-    form<OpstartForm>().setWindowState(WindowState::Normal);
+    mainScreen().setWindowState(WindowState::Normal);
 }
 
 void StrategyForm::Command2_Click()
@@ -245,5 +245,5 @@ void StrategyForm::Command2_Click()
 
 void StrategyForm::Form_Unload()
 {
-    form<OpstartForm>().setWindowState(WindowState::Normal);
+    mainScreen().setWindowState(WindowState::Normal);
 }
