@@ -1,8 +1,6 @@
 #include "aboutform.h"
 
 #include "runtime/art.h"
-#include "runtime/cursors.h"
-#include "runtime/mainscreen.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
 
@@ -13,7 +11,8 @@ frmAbout::frmAbout()
                        .border = BorderStyle::FixedDialog,
                        .showInTaskbar = false,
                        .clientWidth = 7710,
-                       .clientHeight = 4260})
+                       .clientHeight = 4260,
+                       .opening = {.at = OpeningAt::Activate, .cursorRule = true, .quickStartExit = true}})
 {
 }
 
@@ -38,17 +37,12 @@ void frmAbout::createControls(frmAboutControls& c, FormWindow* w)
     w->setCancelButton(c.cmdOK);
 }
 
-void frmAbout::Form_Activate()
+std::vector<QWidget*> frmAbout::cursorControls()
 {
-    applyMultipleCursors(window(), {ui().cmdOK});
+    return {ui().cmdOK};
 }
 
 void frmAbout::cmdOK_Click()
 {
     Unload();
-}
-
-void frmAbout::Form_Unload()
-{
-    endProgramIfMainScreenHidden();
 }

@@ -4,7 +4,6 @@
 #include "core/civdescriptions.h"
 #include "runtime/art.h"
 #include "runtime/cursors.h"
-#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
@@ -33,7 +32,8 @@ CivForm::CivForm()
                        .showInTaskbar = false,
                        .clientWidth = 8865,
                        .clientHeight = 7185,
-                       .fontPoints = 9.75})
+                       .fontPoints = 9.75,
+                       .opening = {.at = OpeningAt::Activate, .mainScreenPicture = true, .cursorRule = true}})
 {
 }
 
@@ -80,12 +80,14 @@ void CivForm::createControls(CivFormControls& c, FormWindow* w)
     w->setCancelButton(c.GoBack);
 }
 
+std::vector<QWidget*> CivForm::cursorControls()
+{
+    return {ui().Command1, ui().GoBack};
+}
+
 void CivForm::Form_Activate()
 {
     auto& c = ui();
-    setPicture(mainScreenPicture());
-    applyMultipleCursors(window(), {c.Command1, c.GoBack});
-
     const QString frame = c.CivFrame->title();
     for (const char* name : {"Carthaginian", "Macedonian", "Palmyran", "Roman", "Assyrian"}) {
         if (frame == QString::fromLatin1(name) + QStringLiteral(" Expansion")) {

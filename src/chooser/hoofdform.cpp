@@ -5,7 +5,6 @@
 #include "core/civdescriptions.h"
 #include "core/errors.h"
 #include "reference/showinfo.h"
-#include "runtime/cursors.h"
 #include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
@@ -232,7 +231,8 @@ HoofdForm::HoofdForm()
                        .minButton = true,
                        .clientWidth = 10035,
                        .clientHeight = 7575,
-                       .fontPoints = 11.25})
+                       .fontPoints = 11.25,
+                       .opening = {.mainScreenPicture = true, .cursorRule = true}})
 {
 }
 
@@ -353,11 +353,15 @@ void HoofdForm::createControls(HoofdControls& c, FormWindow* w)
     c.HebbenCheck->hide();
 }
 
+std::vector<QWidget*> HoofdForm::cursorControls()
+{
+    auto& c = ui();
+    return {c.ExitCommand, c.ClearCommand, c.MatchCommand};
+}
+
 void HoofdForm::Form_Load()
 {
     auto& c = ui();
-    applyMultipleCursors(window(), {c.ExitCommand, c.ClearCommand, c.MatchCommand});
-    setPicture(mainScreenPicture());
     c.Client->update();
     for (const ChooserGroupInfo& g : chooserGroups())
         for (int i = 0; i < g.boxes; ++i)

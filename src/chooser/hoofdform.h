@@ -138,6 +138,7 @@ public:
 
 protected:
     void createControls(HoofdControls& c, tw::FormWindow* w) override;
+    std::vector<QWidget*> cursorControls() override;
     void Form_Load() override;
     void Form_Unload() override;
 

@@ -3,8 +3,6 @@
 #include "core/cheattables.h"
 #include "core/errors.h"
 #include "runtime/buildingsform.h"
-#include "runtime/cursors.h"
-#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
@@ -112,7 +110,11 @@ CheatDatabaseForm::CheatDatabaseForm()
                        .left = kLeft,
                        .top = kTop,
                        .clientWidth = 5055,
-                       .clientHeight = 2745})
+                       .clientHeight = 2745,
+                       .opening = {.at = OpeningAt::Activate,
+                                   .mainScreenPicture = true,
+                                   .cursorRule = true,
+                                   .quickStartExit = true}})
 {
 }
 
@@ -157,12 +159,6 @@ void CheatDatabaseForm::createControls(CheatDatabaseFormControls& c, FormWindow*
                      [this](int) { safely([this] { Scroller_Change(); }); });
 }
 
-void CheatDatabaseForm::Form_Activate()
-{
-    setPicture(mainScreenPicture());
-    applyMultipleCursors(window(), {});
-}
-
 void CheatDatabaseForm::Scroller_Change()
 {
     Buildings& picture = form<Buildings>();
@@ -203,5 +199,4 @@ void CheatDatabaseForm::Scroller_Change()
 void CheatDatabaseForm::Form_Unload()
 {
     form<Buildings>().Unload();
-    endProgramIfMainScreenHidden();
 }

@@ -26,6 +26,5 @@ public:
 
 protected:
     void createControls(CheatDatabaseFormControls& c, tw::FormWindow* w) override;
-    void Form_Activate() override;
     void Form_Unload() override;
 };

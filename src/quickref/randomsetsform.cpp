@@ -4,7 +4,6 @@
 #include "core/random.h"
 #include "core/randomsettings.h"
 #include "runtime/cursors.h"
-#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
@@ -148,7 +147,8 @@ RandomSetsForm::RandomSetsForm()
                        .minButton = true,
                        .clientWidth = 6810,
                        .clientHeight = 6465,
-                       .fontPoints = 12})
+                       .fontPoints = 12,
+                       .opening = {.mainScreenPicture = true, .cursorRule = true, .quickStartExit = true}})
 {
 }
 
@@ -196,17 +196,20 @@ void RandomSetsForm::createControls(RandomSetsFormControls& c, FormWindow* w)
     c.Command2->hooks.onClick = [this] { Command2_Click(); };
 }
 
-void RandomSetsForm::Form_Load()
+std::vector<QWidget*> RandomSetsForm::cursorControls()
 {
     auto& c = ui();
     std::vector<QWidget*> listed = {c.Command1, c.Command2};
     for (int i = 0; i <= 7; ++i)
         listed.push_back(c.ObjectCombos(i));
-    applyMultipleCursors(window(), listed);
+    return listed;
+}
+
+void RandomSetsForm::Form_Load()
+{
+    auto& c = ui();
     if (!multipleCursors())
         c.ObjectText->setCursor(Qt::ArrowCursor);
-
-    setPicture(mainScreenPicture());
 
     c.ObjectText->setText(kDefaultScenario);
     const auto& defaults = defaultSettings();
@@ -271,9 +274,4 @@ void RandomSetsForm::Command1_Click()
 void RandomSetsForm::Command2_Click()
 {
     Unload();
-}
-
-void RandomSetsForm::Form_Unload()
-{
-    endProgramIfMainScreenHidden();
 }

@@ -8,7 +8,6 @@
 #include "reference/showinfo.h"
 #include "runtime/art.h"
 #include "runtime/buildingsform.h"
-#include "runtime/cursors.h"
 #include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
@@ -48,7 +47,8 @@ RoRForm::RoRForm()
                        .minButton = true,
                        .clientWidth = 8625,
                        .clientHeight = 5595,
-                       .fontPoints = 9.75})
+                       .fontPoints = 9.75,
+                       .opening = {.cursorRule = true}})
 {
 }
 
@@ -103,10 +103,9 @@ void RoRForm::createControls(RoRFormControls& c, FormWindow* w)
     c.Image2->hooks.onDblClick = [this] { Image2_DblClick(); };
 }
 
-void RoRForm::Form_Load()
+std::vector<QWidget*> RoRForm::cursorControls()
 {
-    auto& c = ui();
-    applyMultipleCursors(window(), {c.Image1, c.Image2});
+    return {ui().Image1, ui().Image2};
 }
 
 void RoRForm::showPictureOver(const QString& file, const QString& caption)

@@ -4,14 +4,18 @@
 #include "core/random.h"
 #include "core/tips.h"
 #include "runtime/art.h"
-#include "runtime/cursors.h"
-#include "runtime/mainscreen.h"
 #include "runtime/twips.h"
 
 using namespace tw;
 
 TipsForm::TipsForm()
-    : FormOf(FormStyle{.border = BorderStyle::FixedSingle, .clientWidth = 6990, .clientHeight = 6480})
+    : FormOf(FormStyle{.border = BorderStyle::FixedSingle,
+                       .clientWidth = 6990,
+                       .clientHeight = 6480,
+                       .opening = {.at = OpeningAt::Activate,
+                                   .mainScreenPicture = true,
+                                   .cursorRule = true,
+                                   .quickStartExit = true}})
 {
 }
 
@@ -51,12 +55,15 @@ void TipsForm::createControls(TipsFormControls& c, FormWindow* w)
     w->setCancelButton(c.OKButton);
 }
 
+std::vector<QWidget*> TipsForm::cursorControls()
+{
+    auto& c = ui();
+    return {c.NextTipButton, c.PrevTipButton, c.RndTipButton, c.OKButton};
+}
+
 void TipsForm::Form_Activate()
 {
     auto& c = ui();
-    setPicture(mainScreenPicture());
-    applyMultipleCursors(window(), {c.NextTipButton, c.PrevTipButton, c.RndTipButton, c.OKButton});
-
     Tips.clear();
     CurrentTip = 0;
     const QString name = tipsFileName(caption());
@@ -118,9 +125,4 @@ void TipsForm::RndTipButton_Click()
 void TipsForm::OKButton_Click()
 {
     Unload();
-}
-
-void TipsForm::Form_Unload()
-{
-    endProgramIfMainScreenHidden();
 }

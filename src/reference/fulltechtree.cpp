@@ -349,7 +349,8 @@ TreeScreen::TreeScreen(int screen)
                        .minButton = true,
                        .clientWidth = treeScreenDesign(screen).clientWidth,
                        .clientHeight = treeScreenDesign(screen).clientHeight,
-                       .fontPoints = 12}),
+                       .fontPoints = 12,
+                       .opening = {.mainScreenPicture = true, .cursorRule = true, .quickStartExit = true}}),
       screen_(screen)
 {
 }
@@ -429,13 +430,15 @@ void TreeScreen::createControls(TreeControls& c, FormWindow* w)
     }
 }
 
+std::vector<QWidget*> TreeScreen::cursorControls()
+{
+    TreeControls& c = ui();
+    return {c.Command1, c.PrevScreenCommand, c.NextScreenCommand};
+}
+
 void TreeScreen::Form_Load()
 {
-    FormWindow* w = window();
     TreeControls& c = ui();
-    w->setPicture(mainScreenPicture());
-
-    applyMultipleCursors(w, {c.Command1, c.PrevScreenCommand, c.NextScreenCommand});
     if (!multipleCursors()) {
         for (const auto& [index, image] : c.InfImage)
             image->setCursor(Qt::ArrowCursor);
@@ -447,11 +450,6 @@ void TreeScreen::Form_Load()
         ImageBox* age = c.AgeImage(i);
         age->setToolTip(age->toolTip() + text(kAgeCosts[i]));
     }
-}
-
-void TreeScreen::Form_Unload()
-{
-    endProgramIfMainScreenHidden();
 }
 
 void TreeScreen::setFrameWidth(int index, int width)

@@ -86,8 +86,8 @@ public:
 
 protected:
     void createControls(TreeControls& c, tw::FormWindow* w) override;
+    std::vector<QWidget*> cursorControls() override;
     void Form_Load() override;
-    void Form_Unload() override;
 
 private:
     int screen_;

@@ -6,8 +6,6 @@
 
 #include "core/civcontext.h"
 #include "runtime/art.h"
-#include "runtime/cursors.h"
-#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
@@ -107,7 +105,8 @@ GatheringRatesForm::GatheringRatesForm()
                        .left = 135,
                        .top = 825,
                        .clientWidth = 4680,
-                       .clientHeight = 5880})
+                       .clientHeight = 5880,
+                       .opening = {.mainScreenPicture = true, .cursorRule = true}})
 {
 }
 
@@ -168,19 +167,21 @@ void GatheringRatesForm::createControls(GatheringRatesFormControls& c, FormWindo
     new WindowMoves(w, [this] { Form_MouseMove(); });
 }
 
+std::vector<QWidget*> GatheringRatesForm::cursorControls()
+{
+    std::vector<QWidget*> pictures;
+    for (const auto& [picture, resource] : ui().pictures())
+        pictures.push_back(picture);
+    return pictures;
+}
+
 void GatheringRatesForm::Form_Load()
 {
     // The client area stands at 135, 825 whatever the frame around it.
     window()->setGeometry(QRect(twipsPoint(135, 825), window()->size()));
 
     auto& c = ui();
-    setPicture(mainScreenPicture());
     c.FarmImage->setPicture(treeItemPicture(3, 4));
-
-    std::vector<QWidget*> pictures;
-    for (const auto& [picture, resource] : c.pictures())
-        pictures.push_back(picture);
-    applyMultipleCursors(window(), pictures);
 
     // The villager of the civilization the information window describes.
     InfoForm& info = form<InfoForm>();

@@ -10,7 +10,6 @@
 #include "runtime/art.h"
 #include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
-#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
@@ -54,7 +53,8 @@ InfoForm::InfoForm()
                        .left = 2610,
                        .top = 660,
                        .clientWidth = kBodyWidth,
-                       .clientHeight = kBodyHeight + kMenuTwips})
+                       .clientHeight = kBodyHeight + kMenuTwips,
+                       .opening = {.at = OpeningAt::Activate, .mainScreenPicture = true}})
 {
 }
 
@@ -559,7 +559,6 @@ void InfoForm::Form_Activate()
     c.ExitCommand->setCursor(aboutButtonCursor());
     c.NameCiv->setCaption(trimSpaces(c.NameCiv->caption()));
     ExactSpeed2 = QStringLiteral("0");
-    setPicture(mainScreenPicture());
     try {
         fill();
     } catch (const RuntimeError& e) {

@@ -52,7 +52,8 @@ StrategyForm::StrategyForm()
                        .border = BorderStyle::FixedSingle,
                        .minButton = true,
                        .clientWidth = 5010,
-                       .clientHeight = 3945})
+                       .clientHeight = 3945,
+                       .opening = {.at = OpeningAt::Activate, .mainScreenPicture = true, .cursorRule = true}})
 {
 }
 
@@ -129,11 +130,9 @@ void StrategyForm::Form_Load()
     ui().Command2->setFocus();
 }
 
-void StrategyForm::Form_Activate()
+std::vector<QWidget*> StrategyForm::cursorControls()
 {
-    auto& c = ui();
-    window()->setPicture(mainScreenPicture());
-    applyMultipleCursors(window(), {c.ShowCommand, c.Command2});
+    return {ui().ShowCommand, ui().Command2};
 }
 
 void StrategyForm::Option1_Click(int index)
