@@ -24,7 +24,8 @@ using MouseHandler = std::function<void(Qt::MouseButton button, QPoint pos)>;
 using MoveHandler = std::function<void(QPoint pos)>;
 using Handler = std::function<void()>;
 
-// Mouse hooks shared by the controls below.
+// Mouse hooks shared by the controls below; one event filter per control
+// forwards its mouse events to them.
 struct MouseHooks {
     MouseHandler onMouseDown;
     MouseHandler onMouseUp;
@@ -60,12 +61,6 @@ public:
     bool underline() const { return font().underline(); }
     MouseHooks hooks;
 
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-
 private:
     bool autoSize_ = false;
 };
@@ -89,10 +84,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     QPixmap picture_;
@@ -110,10 +101,6 @@ public:
     explicit CommandButton(QWidget* parent, const QString& caption = {});
     void setPicture(const QPixmap& picture);
     MouseHooks hooks;  // onClick runs on clicked()
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 // A check box: a change of value raises onClick (a program's change too);
@@ -128,10 +115,6 @@ public:
     void setStrikeThrough(bool on);
     bool strikeThrough() const { return font().strikeOut(); }
     MouseHooks hooks;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 // An option button: becoming selected raises onClick (a program's change
@@ -145,10 +128,6 @@ public:
     void setValue(bool selected);
     bool value() const { return isChecked(); }
     MouseHooks hooks;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 // A frame with an optional caption on its top edge, holding controls, opaque
@@ -161,8 +140,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
 };
 
 // The button-face colour of frames and plain controls.
@@ -181,9 +158,6 @@ public:
     // out the text already shown again.
     void appendText(const QString& more);
     MouseHooks hooks;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     QString text_;
