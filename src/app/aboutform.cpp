@@ -27,12 +27,10 @@ void frmAbout::createControls(frmAboutControls& c, FormWindow* w)
     c.lblVersion->setWordWrap(false);
     setForeColor(c.lblVersion, Yellow);
 
-    c.cmdOK = new CommandButton(w);
-    place(c.cmdOK, 6720, 3360, 855, 855);
+    c.cmdOK = commandButton(w, {}, 6720, 3360, 855, 855, [this] { cmdOK_Click(); });
     c.cmdOK->setPicture(artPicture(QStringLiteral("button/about-ok"), twipsSize(735, 735)));
     c.cmdOK->setToolTip(QStringLiteral("Return"));
     c.cmdOK->setDefault(true);
-    c.cmdOK->hooks.onClick = [this] { cmdOK_Click(); };
     w->setDefaultButton(c.cmdOK);
     w->setCancelButton(c.cmdOK);
 }

@@ -64,19 +64,15 @@ void CivForm::createControls(CivFormControls& c, FormWindow* w)
     c.StoryText->setFont(makeFont(QStringLiteral("Times New Roman"), 9));
     c.StoryText->setText(civHistoryText(15));
 
-    c.Command1 = new CommandButton(w);
-    place(c.Command1, 6960, 6240, 855, 855);
+    c.Command1 = commandButton(w, {}, 6960, 6240, 855, 855, [this] { Command1_Click(); });
     c.Command1->setPicture(artPicture(QStringLiteral("button/question"), twipsSize(735, 735)));
     c.Command1->setAccessibleName(QStringLiteral("Fast Civilizations..."));
     c.Command1->setCursor(buttonCursor());
-    c.Command1->hooks.onClick = [this] { Command1_Click(); };
 
-    c.GoBack = new CommandButton(w);
-    place(c.GoBack, 7920, 6240, 855, 855);
+    c.GoBack = commandButton(w, {}, 7920, 6240, 855, 855, [this] { GoBack_Click(); });
     c.GoBack->setPicture(artPicture(QStringLiteral("button/hand"), twipsSize(735, 735)));
     c.GoBack->setAccessibleName(QStringLiteral("Go Back"));
     c.GoBack->setCursor(buttonCursor());
-    c.GoBack->hooks.onClick = [this] { GoBack_Click(); };
     w->setCancelButton(c.GoBack);
 }
 

@@ -338,15 +338,12 @@ void HoofdForm::createControls(HoofdControls& c, FormWindow* w)
         }
     }
 
-    c.MatchCommand = new CommandButton(c.Client, QStringLiteral("&Match"));
-    place(c.MatchCommand, 7560, 5880, 2415, 375);
-    c.MatchCommand->hooks.onClick = [this] { MatchCommand_Click(); };
-    c.ClearCommand = new CommandButton(c.Client, QStringLiteral("&Clear"));
-    place(c.ClearCommand, 7560, 6480, 2415, 375);
-    c.ClearCommand->hooks.onClick = [this] { ClearCommand_Click(); };
-    c.ExitCommand = new CommandButton(c.Client, QStringLiteral("&Go Back"));
-    place(c.ExitCommand, 7560, 7080, 2415, 375);
-    c.ExitCommand->hooks.onClick = [this] { ExitCommand_Click(); };
+    c.MatchCommand = commandButton(c.Client, QStringLiteral("&Match"), 7560, 5880, 2415, 375,
+                                   [this] { MatchCommand_Click(); });
+    c.ClearCommand = commandButton(c.Client, QStringLiteral("&Clear"), 7560, 6480, 2415, 375,
+                                   [this] { ClearCommand_Click(); });
+    c.ExitCommand = commandButton(c.Client, QStringLiteral("&Go Back"), 7560, 7080, 2415, 375,
+                                  [this] { ExitCommand_Click(); });
     w->setCancelButton(c.ExitCommand);
 
     c.HebbenCheck = new CheckBox(c.Client, QStringLiteral("hebben ?"));

@@ -188,12 +188,9 @@ void RandomSetsForm::createControls(RandomSetsFormControls& c, FormWindow* w)
         c.ObjectPictures.set(i, box);
     }
 
-    c.Command1 = new CommandButton(w, QStringLiteral("Generate Random Settings"));
-    place(c.Command1, 120, 5760, 3255, 615);
-    c.Command1->hooks.onClick = [this] { Command1_Click(); };
-    c.Command2 = new CommandButton(w, QStringLiteral("Cancel"));
-    place(c.Command2, 3480, 5760, 3255, 615);
-    c.Command2->hooks.onClick = [this] { Command2_Click(); };
+    c.Command1 = commandButton(w, QStringLiteral("Generate Random Settings"), 120, 5760, 3255, 615,
+                               [this] { Command1_Click(); });
+    c.Command2 = commandButton(w, QStringLiteral("Cancel"), 3480, 5760, 3255, 615, [this] { Command2_Click(); });
 }
 
 std::vector<QWidget*> RandomSetsForm::cursorControls()

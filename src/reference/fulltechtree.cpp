@@ -294,10 +294,10 @@ QString text(const char* s)
     return QString::fromLatin1(s);
 }
 
-CommandButton* treeButton(FormWindow* w, const char* picture, const QString& tooltip, int left, int top)
+CommandButton* treeButton(FormWindow* w, const char* picture, const QString& tooltip, int left, int top,
+                          Handler onClick)
 {
-    auto* b = new CommandButton(w);
-    place(b, left, top, kButtonWidth, kButtonHeight);
+    auto* b = commandButton(w, {}, left, top, kButtonWidth, kButtonHeight, std::move(onClick));
     b->setPicture(artPicture(QStringLiteral("button/") + text(picture), twipsSize(kButtonWidth - 90, kButtonHeight - 90)));
     b->setToolTip(tooltip);
     return b;
@@ -402,16 +402,14 @@ void TreeScreen::createControls(TreeControls& c, FormWindow* w)
         c.Shape1.set(index, frame);
     }
 
-    c.Command1 = treeButton(w, "main screen", QStringLiteral("Return to the main screen"), kCommand1Left, d.buttonTop);
-    c.Command1->hooks.onClick = [this] { Command1_Click(); };
-    if (d.prevTooltip) {
-        c.PrevScreenCommand = treeButton(w, "previous screen", text(d.prevTooltip), kPrevLeft, d.buttonTop);
-        c.PrevScreenCommand->hooks.onClick = [this] { PrevScreenCommand_Click(); };
-    }
-    if (d.nextTooltip) {
-        c.NextScreenCommand = treeButton(w, "next screen", text(d.nextTooltip), kNextLeft, d.buttonTop);
-        c.NextScreenCommand->hooks.onClick = [this] { NextScreenCommand_Click(); };
-    }
+    c.Command1 = treeButton(w, "main screen", QStringLiteral("Return to the main screen"), kCommand1Left,
+                            d.buttonTop, [this] { Command1_Click(); });
+    if (d.prevTooltip)
+        c.PrevScreenCommand = treeButton(w, "previous screen", text(d.prevTooltip), kPrevLeft, d.buttonTop,
+                                         [this] { PrevScreenCommand_Click(); });
+    if (d.nextTooltip)
+        c.NextScreenCommand = treeButton(w, "next screen", text(d.nextTooltip), kNextLeft, d.buttonTop,
+                                         [this] { NextScreenCommand_Click(); });
 
     if (screen_ == 1) {
         c.WelkeCiv = new Label(w);

@@ -249,6 +249,15 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushBut
     new MouseForwarder(this, hooks, MouseKind::Button);
 }
 
+CommandButton* commandButton(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                             Handler onClick)
+{
+    auto* b = new CommandButton(parent, caption);
+    place(b, left, top, width, height);
+    b->hooks.onClick = std::move(onClick);
+    return b;
+}
+
 void CommandButton::setPicture(const QPixmap& picture)
 {
     setIcon(QIcon(picture));

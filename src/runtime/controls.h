@@ -103,6 +103,10 @@ public:
     MouseHooks hooks;  // onClick runs on clicked()
 };
 
+// A command button placed in twips inside parent; a click runs onClick.
+CommandButton* commandButton(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                             Handler onClick);
+
 // A check box: a change of value raises onClick (a program's change too);
 // setting the value it already has raises nothing. Right and middle presses
 // reach onMouseDown.

@@ -98,18 +98,15 @@ void StrategyForm::createControls(StrategyFormControls& c, FormWindow* w)
     QObject::connect(c.WalkThrough, &QComboBox::activated, c.WalkThrough,
                      [this](int) { safely([this] { WalkThrough_Click(); }); });
 
-    c.ShowCommand = new CommandButton(w, QStringLiteral("&Show Strategy"));
-    place(c.ShowCommand, 3480, 360, 1455, 495);
+    c.ShowCommand = commandButton(w, QStringLiteral("&Show Strategy"), 3480, 360, 1455, 495,
+                                  [this] { ShowCommand_Click(); });
     c.ShowCommand->setCursor(buttonCursor());
     c.ShowCommand->setEnabled(false);
     c.ShowCommand->setDefault(true);
-    c.ShowCommand->hooks.onClick = [this] { ShowCommand_Click(); };
     w->setDefaultButton(c.ShowCommand);
 
-    c.Command2 = new CommandButton(w, QStringLiteral("&Go Back"));
-    place(c.Command2, 3480, 960, 1455, 495);
+    c.Command2 = commandButton(w, QStringLiteral("&Go Back"), 3480, 960, 1455, 495, [this] { Command2_Click(); });
     c.Command2->setCursor(buttonCursor());
-    c.Command2->hooks.onClick = [this] { Command2_Click(); };
     w->setCancelButton(c.Command2);
 
     // Tab order: the buttons, the title lists and the option buttons from top
