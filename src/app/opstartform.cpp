@@ -26,7 +26,6 @@
 #include "strategy/strategyform.h"
 
 #include <QCursor>
-#include <QEvent>
 
 #include <functional>
 
@@ -35,27 +34,6 @@ using namespace tw;
 namespace {
 
 const QString kPictureOfCheat = QStringLiteral("Picture of cheat:");
-
-// Mouse moves over the window's own free area.
-class FreeAreaMoves : public QObject {
-public:
-    FreeAreaMoves(QWidget* window, std::function<void()> onMove) : QObject(window), onMove_(std::move(onMove))
-    {
-        window->setMouseTracking(true);
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseMove && watched == parent())
-            safely(onMove_);
-        return false;
-    }
-
-private:
-    std::function<void()> onMove_;
-};
 
 CommandButton* menuButton(QWidget* w, const QString& caption, int top, Handler onClick)
 {
@@ -180,7 +158,7 @@ void OpstartForm::createControls(OpstartControls& c, FormWindow* w)
         watchMouseMoves(picture, clears);
     watchMouseMoves(c.StoryText, clears);
     watchMouseMoves(c.Frame1, clears);
-    new FreeAreaMoves(w, clearLinks);
+    watchWindowMoves(w, clearLinks);
 
     c.Timer1 = new QTimer(w);
     c.Timer1->setInterval(500);

@@ -80,13 +80,18 @@ QString existingFileInProgramSubfolder(const QString& sub, const QString& name)
     return dir + u'/' + fileName;
 }
 
-QByteArray readFileBytes(const QString& path, qint64 maxBytes)
+void requireExistingFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.dir().exists())
         raiseError(ErrPathNotFound);
     if (!info.isFile())
         raiseError(ErrFileNotFound);
+}
+
+QByteArray readFileBytes(const QString& path, qint64 maxBytes)
+{
+    requireExistingFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         raiseError(ErrPathFileAccess);

@@ -27,6 +27,10 @@ QString pathIn(const QString& dir, const QString& name);
 // missing and ErrFileNotFound when the file is.
 QString existingFileInProgramSubfolder(const QString& sub, const QString& name);
 
+// Throws ErrPathNotFound when the folder of path is missing and
+// ErrFileNotFound when the file is.
+void requireExistingFile(const QString& path);
+
 // Reads a whole file; throws ErrPathNotFound / ErrFileNotFound / ErrPathFileAccess.
 QByteArray readFileBytes(const QString& path, qint64 maxBytes = -1);
 

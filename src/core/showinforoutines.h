@@ -25,6 +25,8 @@ struct LayoutTemplate {
 };
 const LayoutTemplate& layoutTemplate(Layout layout);
 const std::vector<LayoutTemplate>& layoutTemplates();
+// The steps of a template and of the templates it ends in, in order.
+std::vector<const char*> templateSteps(Layout layout);
 
 struct ShowInfoRoutine {
     const char* name;               // "ShowInfoHoplite"

@@ -327,13 +327,7 @@ void TreeScreen::InfImage_Click(int index)
 
 void TreeScreen::AgeImage_Click(int index)
 {
-    switch (index) {
-    case 0: ShowInfoStoneAge(); break;
-    case 1: ShowInfoToolAge(); break;
-    case 2: ShowInfoBronzeAge(); break;
-    case 3: ShowInfoIronAge(); break;
-    default: break;
-    }
+    showInfoAge(index);
 }
 
 void TreeScreen::NextScreenCommand_Click()

@@ -10,8 +10,6 @@
 #include "runtime/palette.h"
 #include "runtime/twips.h"
 
-#include <QEvent>
-
 using namespace tw;
 using gathering::Rate;
 
@@ -21,28 +19,6 @@ constexpr int kFrameWidth = 2175;
 constexpr int kFrameHeight = 1215;
 constexpr int kPictureSize = 750;
 constexpr int kRateLeft = 1800, kRateTop = 360, kRateWidth = 345, kRateHeight = 240;
-
-// Runs fn on every mouse move the window itself receives: moves over its
-// background, and moves no control under the mouse took.
-class WindowMoves : public QObject {
-public:
-    WindowMoves(QWidget* window, std::function<void()> fn) : QObject(window), fn_(std::move(fn))
-    {
-        window->setMouseTracking(true);
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseMove && watched == parent())
-            safely(fn_);
-        return false;
-    }
-
-private:
-    std::function<void()> fn_;
-};
 
 Frame* makeFrame(QWidget* w, const char* caption, int left, int top, int height)
 {
@@ -164,7 +140,7 @@ void GatheringRatesForm::createControls(GatheringRatesFormControls& c, FormWindo
         picture->hooks.onClick = [this, resource = resource] { ResourcePicture_Click(resource); };
     }
     watchMouseMoves(c.Picture1, [](QPoint) {});
-    new WindowMoves(w, [this] { Form_MouseMove(); });
+    watchWindowMoves(w, [this] { Form_MouseMove(); });
 }
 
 std::vector<QWidget*> GatheringRatesForm::cursorControls()

@@ -144,7 +144,32 @@ private:
     MouseKind kind_;
 };
 
+class WindowMoves : public QObject {
+public:
+    WindowMoves(QWidget* window, Handler onMove) : QObject(window), onMove_(std::move(onMove))
+    {
+        window->setMouseTracking(true);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseMove && watched == parent())
+            callSafely(onMove_);
+        return false;
+    }
+
+private:
+    Handler onMove_;
+};
+
 } // namespace
+
+void watchWindowMoves(QWidget* window, Handler onMove)
+{
+    new WindowMoves(window, std::move(onMove));
+}
 
 QString shownLineBreaks(const QString& text)
 {

@@ -43,6 +43,10 @@ void watchMouseMoves(W* w, MoveHandler fn)
     w->setMouseTracking(true);
 }
 
+// Runs onMove on every mouse move the window itself receives: moves over its
+// free area, and moves no control under the mouse took.
+void watchWindowMoves(QWidget* window, Handler onMove);
+
 // The text shown for a caption, a message or a text box: each CR LF, LF CR, lone CR or
 // lone LF is one line break.
 QString shownLineBreaks(const QString& text);
