@@ -18,7 +18,6 @@
 #include "reference/fulltechtreemenu.h"
 #include "reference/infoonmenu.h"
 #include "runtime/art.h"
-#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
@@ -32,8 +31,6 @@
 using namespace tw;
 
 namespace {
-
-const QString kPictureOfCheat = QStringLiteral("Picture of cheat:");
 
 CommandButton* menuButton(QWidget* w, const QString& caption, int top, Handler onClick)
 {
@@ -326,16 +323,7 @@ void OpstartForm::ShowRoRCheats()
 {
     CheatDatabaseForm& cheats = form<CheatDatabaseForm>();
     cheats.Show();
-    cheats.setCaption(QStringLiteral("RoR Cheats"));
-    cheats.ui().CheatLabel(0)->setCaption(QStringLiteral("KING ARTHUR"));
-    cheats.ui().CheatLabel(1)->setCaption(QStringLiteral("TRANSFORM BIRDS INTO DRAGONS"));
-
-    Buildings& picture = form<Buildings>();
-    picture.loadPicture(QStringLiteral("dragon.jpg"));
-    picture.setCaption(kPictureOfCheat);
-    picture.Show();
-    picture.placeBeside(cheats, 100);
-    picture.sizeToPicture();
+    cheats.showExpansionCheats();
 }
 
 // ------------------------------------------------------------- quote links

@@ -179,11 +179,7 @@ void CheatDatabaseForm::Scroller_Change()
             picture.Unload();
             return;
         }
-        picture.loadPicture(row.picture);
-        picture.setCaption(QStringLiteral("Picture of cheat:"));
-        picture.Show();
-        picture.placeBeside(*this, 100);
-        picture.sizeToPicture();
+        showPictureBeside(row.picture);
         // The scroll bar keeps the keyboard: this window stays the active one.
         if (visible()) {
             window()->activateWindow();
@@ -194,6 +190,25 @@ void CheatDatabaseForm::Scroller_Change()
     } catch (const std::exception&) {
         picture.Unload();
     }
+}
+
+void CheatDatabaseForm::showPictureBeside(const QString& file)
+{
+    Buildings& picture = form<Buildings>();
+    picture.loadPicture(file);
+    picture.setCaption(QStringLiteral("Picture of cheat:"));
+    picture.Show();
+    picture.placeBeside(*this, 100);
+    picture.sizeToPicture();
+}
+
+void CheatDatabaseForm::showExpansionCheats()
+{
+    setCaption(QStringLiteral("RoR Cheats"));
+    const CheatRow& first = cheatRows(CheatSet::Expansion).front();
+    ui().CheatLabel(0)->setCaption(first.code);
+    ui().CheatLabel(1)->setCaption(first.result);
+    showPictureBeside(first.picture);
 }
 
 void CheatDatabaseForm::Form_Unload()

@@ -171,15 +171,7 @@ void RoRForm::Image2_DblClick()
     try {
         cheats.Show();
         setWindowState(WindowState::Normal);
-        cheats.setCaption(QStringLiteral("RoR Cheats"));
-        cheats.ui().CheatLabel(0)->setCaption(QStringLiteral("KING ARTHUR"));
-        cheats.ui().CheatLabel(1)->setCaption(QStringLiteral("TRANSFORM BIRDS INTO DRAGONS"));
-        Buildings& picture = form<Buildings>();
-        picture.loadPicture(QStringLiteral("dragon.jpg"));
-        picture.setCaption(QStringLiteral("Picture of cheat:"));
-        picture.Show();
-        picture.placeBeside(cheats, 100);
-        picture.sizeToPicture();
+        cheats.showExpansionCheats();
     } catch (const RuntimeError& e) {
         reportFileError(e);
     }

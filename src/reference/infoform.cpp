@@ -43,6 +43,21 @@ Label* whiteLabel(QWidget* parent, const QString& caption, const QString& tip)
     return l;
 }
 
+// Runs step; a missing folder shows its error, any other failure the text otherwise.
+void reportingMissingFolder(const std::function<void()>& step, const QString& otherwise)
+{
+    try {
+        step();
+    } catch (const RuntimeError& e) {
+        if (e.number() == ErrPathNotFound)
+            msgBox(QStringLiteral("Error: ") + e.description(), MsgButtons::OkOnly, MsgIcon::Critical);
+        else
+            msgBox(otherwise, MsgButtons::OkOnly, MsgIcon::None);
+    } catch (const std::exception&) {
+        msgBox(otherwise, MsgButtons::OkOnly, MsgIcon::None);
+    }
+}
+
 } // namespace
 
 InfoForm::InfoForm()
@@ -491,19 +506,14 @@ void InfoForm::BuildingPicture_Click()
     const QString file = buildingPictureFile(ui().BuildingLabel->caption());
     if (file.isEmpty())
         return;
-    try {
-        Buildings& pictures = form<Buildings>();
-        pictures.loadPicture(file);
-        pictures.sizeToPicture();
-        pictures.Show();
-    } catch (const RuntimeError& e) {
-        if (e.number() == ErrPathNotFound)
-            msgBox(QStringLiteral("Error: ") + e.description(), MsgButtons::OkOnly, MsgIcon::Critical);
-        else
-            msgBox(QStringLiteral("Unecpected error"), MsgButtons::OkOnly, MsgIcon::None);
-    } catch (const std::exception&) {
-        msgBox(QStringLiteral("Unecpected error"), MsgButtons::OkOnly, MsgIcon::None);
-    }
+    reportingMissingFolder(
+        [&file] {
+            Buildings& pictures = form<Buildings>();
+            pictures.loadPicture(file);
+            pictures.sizeToPicture();
+            pictures.Show();
+        },
+        QStringLiteral("Unecpected error"));
 }
 
 const QStringList& InfoForm::unitChainKeys()
@@ -559,16 +569,7 @@ void InfoForm::Form_Activate()
     c.ExitCommand->setCursor(aboutButtonCursor());
     c.NameCiv->setCaption(trimSpaces(c.NameCiv->caption()));
     ExactSpeed2 = QStringLiteral("0");
-    try {
-        fill();
-    } catch (const RuntimeError& e) {
-        if (e.number() == ErrPathNotFound)
-            msgBox(QStringLiteral("Error: ") + e.description(), MsgButtons::OkOnly, MsgIcon::Critical);
-        else
-            msgBox(kUnexpectedError, MsgButtons::OkOnly, MsgIcon::None);
-    } catch (const std::exception&) {
-        msgBox(kUnexpectedError, MsgButtons::OkOnly, MsgIcon::None);
-    }
+    reportingMissingFolder([this] { fill(); }, kUnexpectedError);
 }
 
 void InfoForm::startFromLayout()
