@@ -610,82 +610,98 @@ QImage foodChart(const BmpsFile& f)
     return img;
 }
 
+// The farm statistics: a chart of the food in a farm, then one table a sheet.
+QImage farmFoodChart()
+{
+    QImage img = sheet(480, 320, QStringLiteral("Farm statistics 1: food in a farm"),
+                       QStringLiteral("One farmer gathers 0.40 food a second: 240 food in 10 minutes"));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    barChart(p, QRectF(24, 70, 440, 170),
+             {{QStringLiteral("No upgrade"), 250, Emblem::Farm},
+              {QStringLiteral("Domestication"), 325, Emblem::Wheat},
+              {QStringLiteral("Plow"), 400, Emblem::Plow},
+              {QStringLiteral("Irrigation"), 475, Emblem::WaterDrop}},
+             520, QStringLiteral(" food"), 0);
+    textAt(p, QRectF(24, 248, 440, 56),
+           QStringLiteral("A farm of 250 food lasts one farmer about 10 minutes 25 seconds; with all three "
+                          "upgrades (475 food) about 19 minutes 48 seconds."),
+           13, kInk, false, Qt::AlignLeft | Qt::AlignVCenter);
+    return img;
+}
+
+struct FarmTable {
+    const char* name;  // the start of the file name, lower case
+    QString title;
+    QString subtitle;
+    std::vector<Column> columns;
+    std::vector<QStringList> rows;
+    std::vector<Emblem> signs;
+};
+
+// The last one also draws any other farm sheet.
+const std::vector<FarmTable>& farmTables()
+{
+    static const std::vector<FarmTable> tables = {
+        {"farm02",
+         QStringLiteral("Farm statistics 2: what 240 food buys"),
+         QStringLiteral("The food of one farmer's 10 minutes, spent on one kind of unit"),
+         {{QStringLiteral("Unit"), 170}, {QStringLiteral("Cost"), 130, Qt::AlignCenter},
+          {QStringLiteral("Units"), 140, Qt::AlignCenter}},
+         {{QStringLiteral("Villager"), QStringLiteral("50F"), QStringLiteral("4")},
+          {QStringLiteral("Clubman"), QStringLiteral("50F"), QStringLiteral("4")},
+          {QStringLiteral("Bowman"), QStringLiteral("40F 20W"), QStringLiteral("6")},
+          {QStringLiteral("Short Swordsman"), QStringLiteral("35F 15G"), QStringLiteral("6")},
+          {QStringLiteral("Scout"), QStringLiteral("100F"), QStringLiteral("2")},
+          {QStringLiteral("Hoplite"), QStringLiteral("60F 40G"), QStringLiteral("4")},
+          {QStringLiteral("Cavalry"), QStringLiteral("70F 80G"), QStringLiteral("3")}},
+         {Emblem::Villager, Emblem::Club, Emblem::Bow, Emblem::Sword, Emblem::ScoutHorse, Emblem::Hoplite,
+          Emblem::Horse}},
+        {"farm03",
+         QStringLiteral("Farm statistics 3: farms for non-stop training"),
+         QStringLiteral("Farmers (one to a farm, 0.40 food a second) to feed one building"),
+         {{QStringLiteral("Training"), 170}, {QStringLiteral("Food a minute"), 140, Qt::AlignCenter},
+          {QStringLiteral("Farms"), 130, Qt::AlignCenter}},
+         {{QStringLiteral("Villager (0:20)"), QStringLiteral("150"), QStringLiteral("7")},
+          {QStringLiteral("Axeman (0:27)"), QStringLiteral("111"), QStringLiteral("5")},
+          {QStringLiteral("Bowman (0:30)"), QStringLiteral("80"), QStringLiteral("4")},
+          {QStringLiteral("Scout (0:30)"), QStringLiteral("200"), QStringLiteral("9")},
+          {QStringLiteral("Hoplite (0:36)"), QStringLiteral("100"), QStringLiteral("5")},
+          {QStringLiteral("Cavalry (0:40)"), QStringLiteral("105"), QStringLiteral("5")},
+          {QStringLiteral("Horse Archer (0:40)"), QStringLiteral("75"), QStringLiteral("4")}},
+         {Emblem::Villager, Emblem::Axe, Emblem::Bow, Emblem::ScoutHorse, Emblem::Hoplite, Emblem::Horse,
+          Emblem::HorseArcher}},
+        {"farm04",
+         QStringLiteral("Farm statistics 4: early research"),
+         QStringLiteral("What the first ages and upgrades cost"),
+         {{QStringLiteral("Research"), 190}, {QStringLiteral("Food"), 80, Qt::AlignCenter},
+          {QStringLiteral("Other"), 80, Qt::AlignCenter}, {QStringLiteral("Age"), 90, Qt::AlignCenter}},
+         {{QStringLiteral("Tool Age"), QStringLiteral("500"), QStringLiteral("-"), QStringLiteral("Stone")},
+          {QStringLiteral("Domestication"), QStringLiteral("200"), QStringLiteral("50W"), QStringLiteral("Tool")},
+          {QStringLiteral("Woodworking"), QStringLiteral("75"), QStringLiteral("120W"), QStringLiteral("Tool")},
+          {QStringLiteral("Bronze Age"), QStringLiteral("800"), QStringLiteral("-"), QStringLiteral("Tool")},
+          {QStringLiteral("Wheel"), QStringLiteral("175"), QStringLiteral("75W"), QStringLiteral("Bronze")},
+          {QStringLiteral("Plow"), QStringLiteral("250"), QStringLiteral("75W"), QStringLiteral("Bronze")},
+          {QStringLiteral("Irrigation"), QStringLiteral("300"), QStringLiteral("100W"), QStringLiteral("Iron")}},
+         {Emblem::Hammer, Emblem::Wheat, Emblem::Log, Emblem::Helmet, Emblem::Wheel, Emblem::Plow,
+          Emblem::WaterDrop}},
+    };
+    return tables;
+}
+
 QImage farmSheet(const BmpsFile& f)
 {
     const QString n = f.name.toLower();
-    if (n.startsWith(u"farm01")) {
-        QImage img = sheet(480, 320, QStringLiteral("Farm statistics 1: food in a farm"),
-                           QStringLiteral("One farmer gathers 0.40 food a second: 240 food in 10 minutes"));
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        barChart(p, QRectF(24, 70, 440, 170),
-                 {{QStringLiteral("No upgrade"), 250, Emblem::Farm},
-                  {QStringLiteral("Domestication"), 325, Emblem::Wheat},
-                  {QStringLiteral("Plow"), 400, Emblem::Plow},
-                  {QStringLiteral("Irrigation"), 475, Emblem::WaterDrop}},
-                 520, QStringLiteral(" food"), 0);
-        textAt(p, QRectF(24, 248, 440, 56),
-               QStringLiteral("A farm of 250 food lasts one farmer about 10 minutes 25 seconds; with all three "
-                              "upgrades (475 food) about 19 minutes 48 seconds."),
-               13, kInk, false, Qt::AlignLeft | Qt::AlignVCenter);
-        return img;
-    }
-    if (n.startsWith(u"farm02")) {
-        QImage img = sheet(480, 320, QStringLiteral("Farm statistics 2: what 240 food buys"),
-                           QStringLiteral("The food of one farmer's 10 minutes, spent on one kind of unit"));
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        table(p, QRectF(20, 68, 440, 234),
-              {{QStringLiteral("Unit"), 170}, {QStringLiteral("Cost"), 130, Qt::AlignCenter},
-               {QStringLiteral("Units"), 140, Qt::AlignCenter}},
-              {{QStringLiteral("Villager"), QStringLiteral("50F"), QStringLiteral("4")},
-               {QStringLiteral("Clubman"), QStringLiteral("50F"), QStringLiteral("4")},
-               {QStringLiteral("Bowman"), QStringLiteral("40F 20W"), QStringLiteral("6")},
-               {QStringLiteral("Short Swordsman"), QStringLiteral("35F 15G"), QStringLiteral("6")},
-               {QStringLiteral("Scout"), QStringLiteral("100F"), QStringLiteral("2")},
-               {QStringLiteral("Hoplite"), QStringLiteral("60F 40G"), QStringLiteral("4")},
-               {QStringLiteral("Cavalry"), QStringLiteral("70F 80G"), QStringLiteral("3")}},
-              {Emblem::Villager, Emblem::Club, Emblem::Bow, Emblem::Sword, Emblem::ScoutHorse, Emblem::Hoplite,
-               Emblem::Horse},
-              13);
-        return img;
-    }
-    if (n.startsWith(u"farm03")) {
-        QImage img = sheet(480, 320, QStringLiteral("Farm statistics 3: farms for non-stop training"),
-                           QStringLiteral("Farmers (one to a farm, 0.40 food a second) to feed one building"));
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        table(p, QRectF(20, 68, 440, 234),
-              {{QStringLiteral("Training"), 170}, {QStringLiteral("Food a minute"), 140, Qt::AlignCenter},
-               {QStringLiteral("Farms"), 130, Qt::AlignCenter}},
-              {{QStringLiteral("Villager (0:20)"), QStringLiteral("150"), QStringLiteral("7")},
-               {QStringLiteral("Axeman (0:27)"), QStringLiteral("111"), QStringLiteral("5")},
-               {QStringLiteral("Bowman (0:30)"), QStringLiteral("80"), QStringLiteral("4")},
-               {QStringLiteral("Scout (0:30)"), QStringLiteral("200"), QStringLiteral("9")},
-               {QStringLiteral("Hoplite (0:36)"), QStringLiteral("100"), QStringLiteral("5")},
-               {QStringLiteral("Cavalry (0:40)"), QStringLiteral("105"), QStringLiteral("5")},
-               {QStringLiteral("Horse Archer (0:40)"), QStringLiteral("75"), QStringLiteral("4")}},
-              {Emblem::Villager, Emblem::Axe, Emblem::Bow, Emblem::ScoutHorse, Emblem::Hoplite, Emblem::Horse,
-               Emblem::HorseArcher},
-              13);
-        return img;
-    }
-    QImage img = sheet(480, 320, QStringLiteral("Farm statistics 4: early research"),
-                       QStringLiteral("What the first ages and upgrades cost"));
+    if (n.startsWith(u"farm01"))
+        return farmFoodChart();
+    const auto& tables = farmTables();
+    const auto named = std::find_if(tables.begin(), tables.end(),
+                                    [&n](const FarmTable& t) { return n.startsWith(QLatin1String(t.name)); });
+    const FarmTable& t = named != tables.end() ? *named : tables.back();
+    QImage img = sheet(480, 320, t.title, t.subtitle);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    table(p, QRectF(20, 68, 440, 234),
-          {{QStringLiteral("Research"), 190}, {QStringLiteral("Food"), 80, Qt::AlignCenter},
-           {QStringLiteral("Other"), 80, Qt::AlignCenter}, {QStringLiteral("Age"), 90, Qt::AlignCenter}},
-          {{QStringLiteral("Tool Age"), QStringLiteral("500"), QStringLiteral("-"), QStringLiteral("Stone")},
-           {QStringLiteral("Domestication"), QStringLiteral("200"), QStringLiteral("50W"), QStringLiteral("Tool")},
-           {QStringLiteral("Woodworking"), QStringLiteral("75"), QStringLiteral("120W"), QStringLiteral("Tool")},
-           {QStringLiteral("Bronze Age"), QStringLiteral("800"), QStringLiteral("-"), QStringLiteral("Tool")},
-           {QStringLiteral("Wheel"), QStringLiteral("175"), QStringLiteral("75W"), QStringLiteral("Bronze")},
-           {QStringLiteral("Plow"), QStringLiteral("250"), QStringLiteral("75W"), QStringLiteral("Bronze")},
-           {QStringLiteral("Irrigation"), QStringLiteral("300"), QStringLiteral("100W"), QStringLiteral("Iron")}},
-          {Emblem::Hammer, Emblem::Wheat, Emblem::Log, Emblem::Helmet, Emblem::Wheel, Emblem::Plow, Emblem::WaterDrop},
-          13);
+    table(p, QRectF(20, 68, 440, 234), t.columns, t.rows, t.signs, 13);
     return img;
 }
 

@@ -3,6 +3,7 @@
 #include "art/emblems.h"
 #include "art/painting.h"
 #include "art/subjects.h"
+#include "core/treeitems.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -849,7 +850,7 @@ QImage drawBuiltin(const QString& name, QSize size)
         return itemTile(subjectFor(rest), size);
     if (family == u"tree") {
         const TreeItem* t = findTreeItem(rest.section(u'/', 0, 0).toInt(), rest.section(u'/', 1, 1).toInt());
-        return t ? itemTile(subjectFor(t->subject), size) : labelledTile(name, size);
+        return t ? itemTile(subjectFor(QString::fromLatin1(t->subject)), size) : labelledTile(name, size);
     }
     if (family == u"age" || family == u"age2") {
         const int i = ageIndex(rest);

@@ -10,6 +10,7 @@
 #include "art/painting.h"
 #include "art/subjects.h"
 #include "core/bmpsfiles.h"
+#include "core/treeitems.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -43,8 +44,9 @@ bool writeSheets(const QString& folder)
 {
     QDir().mkpath(folder);
     QList<QPair<QString, QImage>> items;
-    for (const TreeItem& t : treeItems())
-        items.append({t.subject, drawBuiltin(QStringLiteral("tree/%1/%2").arg(t.screen).arg(t.index), QSize(50, 50))});
+    for (const tw::TreeItem& t : tw::treeItems())
+        items.append({QString::fromLatin1(t.subject),
+                      drawBuiltin(QStringLiteral("tree/%1/%2").arg(t.screen).arg(t.index), QSize(50, 50))});
     bool ok = contactSheet(items, 12, 96, 70).save(folder + QStringLiteral("/items.png"));
     // The same tiles at three times their size, pixel for pixel.
     for (int part = 0; part * 40 < items.size(); ++part) {

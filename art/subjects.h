@@ -36,16 +36,6 @@ const Subject* findSubject(const QString& name);
 // emblem are guessed from the words of the name ("... Tower" is a tower).
 Subject subjectFor(const QString& name);
 
-// One item of the four technology-tree screens.
-struct TreeItem {
-    int screen;
-    int index;
-    QString tooltip;  // as the tree shows it
-    QString subject;  // the subject key the item opens
-};
-const std::vector<TreeItem>& treeItems();
-const TreeItem* findTreeItem(int screen, int index);
-
 // The four ages, Stone to Iron.
 QString ageName(int index);
 

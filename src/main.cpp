@@ -1,5 +1,6 @@
 // Tornwick: a companion for players of Age of Empires and The Rise of Rome.
 #include "app/loginform.h"
+#include "app/services.h"
 #include "runtime/application.h"
 #include "runtime/art.h"
 #include "runtime/form.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tornwick"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tornwick"));
     tw::setUpApplication(app);
+    registerWindowServices();
     app.setWindowIcon(QIcon(tw::artPicture(QStringLiteral("icon/program"), QSize(32, 32))));
 
     // The options dialog's load step is the entry point; it may go straight

@@ -13,11 +13,11 @@
 #include "strategywindowtest.h"
 #include "printqt.h"
 
-#include "app/buildingsform.h"
 #include "app/opstartform.h"
 #include "core/strategycatalogue.h"
 #include "core/strategylists.h"
 #include "quickref/hotkeysform.h"
+#include "runtime/buildingsform.h"
 #include "strategy/showarticle.h"
 #include "strategy/strategyform.h"
 

@@ -4,6 +4,7 @@
 // information window on that subject, for that civilization of the tree.
 #include "app/loginform.h"
 #include "app/opstartform.h"
+#include "app/services.h"
 #include "app/splashform.h"
 #include "chooser/civform.h"
 #include "chooser/hoofdform.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     preferOffscreenPlatform();
     QApplication app(argc, argv);
     setUpApplication(app);
+    registerWindowServices();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
 

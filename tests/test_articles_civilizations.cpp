@@ -4,10 +4,10 @@
 #include "articlefacts.h"
 #include "strategywindowtest.h"
 
-#include "app/buildingsform.h"
 #include "app/opstartform.h"
 #include "core/errors.h"
 #include "core/strategylists.h"
+#include "runtime/buildingsform.h"
 #include "runtime/twips.h"
 #include "strategy/showarticle.h"
 #include "strategy/strategyform.h"

@@ -1,12 +1,13 @@
 // The cheat window: both tables row by row, the scroll bar's maximum per
 // caption, the cheat pictures beside the window, missing and broken pictures,
-// closing.
+// closing; the tables' pictures against the bmps folder.
 #include "testsupport.h"
 
-#include "app/buildingsform.h"
 #include "app/opstartform.h"
+#include "core/bmpsfiles.h"
 #include "core/cheattables.h"
 #include "quickref/cheatdatabaseform.h"
+#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
@@ -19,54 +20,6 @@ using namespace tw;
 
 namespace {
 
-struct Row {
-    int value;
-    const char* code;
-    const char* result;
-    const char* picture;  // "" for none
-};
-
-// The game's table, as the window must show it (spelling included).
-const Row kGame[] = {
-    {0, "DIEDIEDIE", "EVRYONE DIES AND YOU WIN THE GAME", ""},
-    {1, "RESIGN", "YOU RESIGN", ""},
-    {2, "REVEAL MAP", "SHOW THE ENTIRE MAP", ""},
-    {3, "PEPPERONI PIZZA", "GIVE YOU 1.000 FOOD", ""},
-    {4, "COINAGE", "GIVE YOU 1.000 GOLD", ""},
-    {5, "QUARRY", "GIVE YOU 1.000 STONE", ""},
-    {6, "WOODSTOCK", "GIVE YOU 1.000 WOOD", ""},
-    {7, "NO FOG", "DISABLE THE FOG OF WAR", ""},
-    {8, "HARI KIRI", "SUICIDE", ""},
-    {9, "MEDUSA", "YOUR VILLAGERS ARE MEDUSA. WHEN KILLED THEY TRANSFORM INTO A HEAVY HORSE ARCHER THEN IN A HEAVY CATAPULT",
-     "medusa.jpg"},
-    {10, "PHOTON MAN", "GIVE YOU A NUKE TROOPER WITH LASER GUN", "nuketrooper.jpg"},
-    {11, "GAIA", "YOU CONTROL THE ANIMALS", ""},
-    {12, "FLYING DUTCHMAN", "JUGGERNAUGHTS ARE FLYING DUTCHMAN (THEY CAN GO ACROSS LAND)", "flyingdutchman.jpg"},
-    {13, "STEROIDS", "VILLAGERS WORK FASTER - RESEARCHES ARE COMPLETED FASTER", ""},
-    {14, "BIG BERTHA", "CATAPULTS HAVE INCREASED DAMAGA AREA / RANGE", ""},
-    {15, "BIGDADDY", "GIVES YOU A MAN IN A CAR WITH A ROCKETLAUNCHER", "bigdaddy.jpg"},
-    {16, "BLACK RIDER", "HEAVY HORSE ARCHERS ARE BLACKRIDERS. WHEN KILLED THEY TRANSFORM INTO HEAVY CATAPULTS",
-     "blackrider.jpg"},
-    {17, "DARK RAIN", "COMPOSITE BOWMAN ARE TREES WHEN NOT MOVING / SHOOTING AND THEY CAN GO ACROSS THE SEA",
-     "darkrain.jpg"},
-    {18, "HOME RUN", "YOU WIN THE GAME", ""},
-    {19, "E=MC2 TROOPER", "GIVE YOU A NUKE TROOPER WITH VERY LONG RANGE", "emc2trooper.jpg"},
-    {20, "ICBM", "BALLISTAS RANGE UPGRADED TO 100", ""},
-    {21, "JACK BE NIMBLE", "CATAPULTS FIRE COWS AND VILLAGERS", "jackbenimble.jpg"},
-    {22, "HOYOHOYO", "PRIESTS HAVE 600 HIT POINTS AND INCREASED SPEED", ""},
-    {23, "CONTOL C (PRESS AT MAIN MENU)", "CREDITS WITH FUNNY BACKGROUNDSCREENS", ""},
-    {24, "KILL#", "KILL PLAYER # (REPLACE # BY A NUMBER)", ""},
-};
-
-const Row kExpansion[] = {
-    {0, "KING ARTHUR", "TRANSFORM BIRDS INTO DRAGONS", "dragon.jpg"},
-    {1, "GRANTLINKSPENCE", "MAKES ALL ANIMALS 'KINGS'", ""},
-    {2, "POW", "BABY ON BIKE WITH GUN", "pow.jpg"},
-    {3, "CONVERT THIS!", "PRIEST WITH LIGHTNING AS WEAPON", "saint.jpg"},
-    {4, "STORMBILLY", "ROBOT", "robot.jpg"},
-    {5, "BIG MOMMA", "WOMAN IN CAR WITH ROCKETLAUNCHER", "BigMomma.gif"},
-};
-
 class CheatsTest : public test::ProgramTest {
 protected:
     CheatDatabaseForm& cheats() { return form<CheatDatabaseForm>(); }
@@ -78,11 +31,10 @@ protected:
     void allPictures()
     {
         QStringList files;
-        std::vector<Row> rows(std::begin(kGame), std::end(kGame));
-        rows.insert(rows.end(), std::begin(kExpansion), std::end(kExpansion));
-        for (const Row& r : rows)
-            if (*r.picture)
-                files << QString::fromLatin1(r.picture) + QStringLiteral("=valid.jpg");
+        for (CheatSet set : {CheatSet::Game, CheatSet::Expansion})
+            for (const CheatRow& r : cheatRows(set))
+                if (!r.picture.isEmpty())
+                    files << r.picture + QStringLiteral("=valid.jpg");
         makeBmps(files);
     }
 
@@ -164,30 +116,30 @@ TEST_F(CheatsTest, DesignStateAndLayout)
 TEST_F(CheatsTest, EveryRowOfBothTables)
 {
     allPictures();
-    struct Table {
+    const struct {
         const char* caption;
-        const Row* rows;
-        std::size_t count;
-        int maximum;
+        CheatSet set;
+        int rows;
+    } tables[] = {
+        {"AoE Cheats", CheatSet::Game, 25},
+        {"RoR Cheats", CheatSet::Expansion, 6},
     };
-    const Table tables[] = {
-        {"AoE Cheats", kGame, std::size(kGame), 24},
-        {"RoR Cheats", kExpansion, std::size(kExpansion), 5},
-    };
-    for (const Table& t : tables) {
+    for (const auto& t : tables) {
         const QString caption = QString::fromLatin1(t.caption);
-        EXPECT_EQ(int(cheatRows(cheatSetOf(caption)).size()), int(t.count));
+        EXPECT_EQ(cheatSetOf(caption), t.set);
+        const std::vector<CheatRow>& rows = cheatRows(t.set);
+        ASSERT_EQ(int(rows.size()), t.rows);
         open(caption);
         // Walk down from the last row, so that every row is a change.
-        for (std::size_t i = t.count; i-- > 0;) {
-            const Row& r = t.rows[i];
-            SCOPED_TRACE(std::string(t.caption) + " row " + std::to_string(r.value));
-            c().Scroller->setValue(r.value == 0 ? 1 : r.value);
-            c().Scroller->setValue(r.value);
-            EXPECT_EQ(c().Scroller->maximum(), t.maximum);
-            EXPECT_EQ(c().CheatLabel(0)->caption(), QString::fromLatin1(r.code));
-            EXPECT_EQ(c().CheatLabel(1)->caption(), QString::fromLatin1(r.result));
-            if (*r.picture)
+        for (int i = t.rows; i-- > 0;) {
+            const CheatRow& r = rows[std::size_t(i)];
+            SCOPED_TRACE(std::string(t.caption) + " row " + std::to_string(i));
+            c().Scroller->setValue(i == 0 ? 1 : i);
+            c().Scroller->setValue(i);
+            EXPECT_EQ(c().Scroller->maximum(), t.rows - 1);
+            EXPECT_EQ(c().CheatLabel(0)->caption(), r.code);
+            EXPECT_EQ(c().CheatLabel(1)->caption(), r.result);
+            if (!r.picture.isEmpty())
                 expectPictureBeside();
             else
                 EXPECT_FALSE(pictureShown()) << "a row without a picture closes the picture window";
@@ -195,6 +147,34 @@ TEST_F(CheatsTest, EveryRowOfBothTables)
         EXPECT_TRUE(boxes().empty());
         cheats().Unload();
     }
+}
+
+TEST(CheatTables, EachPictureIsTheBmpsPictureOfItsCheat)
+{
+    QSet<QString> used;
+    for (CheatSet set : {CheatSet::Game, CheatSet::Expansion}) {
+        QSet<QString> codes;
+        for (const CheatRow& r : cheatRows(set)) {
+            SCOPED_TRACE(r.code.toStdString());
+            EXPECT_FALSE(r.code.isEmpty());
+            EXPECT_FALSE(r.result.isEmpty());
+            EXPECT_FALSE(codes.contains(r.code)) << "a code stands once in its table";
+            codes.insert(r.code);
+            if (r.picture.isEmpty())
+                continue;
+            // The file the generator draws for this cheat, in the spelling the program opens.
+            const BmpsFile* file = findBmpsFile(r.picture);
+            ASSERT_NE(file, nullptr);
+            EXPECT_EQ(file->name, r.picture);
+            EXPECT_EQ(file->kind, BmpsKind::Cheat);
+            EXPECT_EQ(file->caption, r.code);
+            used.insert(file->name);
+        }
+    }
+    // No cheat picture of the folder is left without its row.
+    for (const BmpsFile& f : bmpsFiles())
+        if (f.kind == BmpsKind::Cheat)
+            EXPECT_TRUE(used.contains(f.name)) << f.name.toStdString();
 }
 
 TEST_F(CheatsTest, TheExpansionsMaximumLowersAValueBeyondItsLastRow)

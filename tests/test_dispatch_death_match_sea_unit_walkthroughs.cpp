@@ -4,9 +4,9 @@
 #include "strategywindowtest.h"
 #include "printqt.h"
 
-#include "app/buildingsform.h"
 #include "app/opstartform.h"
 #include "core/strategycatalogue.h"
+#include "runtime/buildingsform.h"
 #include "runtime/twips.h"
 #include "strategy/showarticle.h"
 #include "strategy/strategyform.h"

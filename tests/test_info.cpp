@@ -3,7 +3,6 @@
 // Information On menu, and the window's life (activation, closing).
 #include "testsupport.h"
 
-#include "app/buildingsform.h"
 #include "app/opstartform.h"
 #include "chooser/hoofdform.h"
 #include "core/civcontext.h"
@@ -14,6 +13,7 @@
 #include "reference/infoonmenu.h"
 #include "reference/resourcesform.h"
 #include "reference/showinfo.h"
+#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"

@@ -3,7 +3,6 @@
 #include "testsupport.h"
 
 #include "app/aboutform.h"
-#include "app/buildingsform.h"
 #include "app/opstartform.h"
 #include "app/scoreform.h"
 #include "chooser/hoofdform.h"
@@ -20,6 +19,7 @@
 #include "quickref/randomsetsform.h"
 #include "quickref/rorform.h"
 #include "quickref/tipsform.h"
+#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"

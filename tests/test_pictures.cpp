@@ -10,6 +10,7 @@
 #include "core/bmpsfiles.h"
 #include "core/errors.h"
 #include "core/programfolder.h"
+#include "core/treeitems.h"
 #include "runtime/art.h"
 #include "runtime/pictures.h"
 
@@ -372,22 +373,24 @@ TEST(ArtPicture, SameNameAndSizeGiveTheSamePixmap)
 
 TEST(ArtPicture, EveryTreeItemHasADistinctTileForItsSubject)
 {
-    ASSERT_EQ(art::treeItems().size(), 117u);
+    ASSERT_EQ(treeItems().size(), 117u);
     QSet<QString> subjects;
     QHash<QByteArray, QString> bySubject;
-    for (const art::TreeItem& t : art::treeItems()) {
-        subjects.insert(t.subject);
-        ASSERT_NE(art::findSubject(t.subject), nullptr) << qPrintable(t.subject);
+    for (const TreeItem& t : treeItems()) {
+        const QString subject = QString::fromLatin1(t.subject);
+        const QString tooltip = QString::fromLatin1(t.tooltip);
+        subjects.insert(subject);
+        ASSERT_NE(art::findSubject(subject), nullptr) << qPrintable(subject);
         // The tree's own tooltip finds the same subject (spelling quirks and all).
-        if (!t.tooltip.isEmpty()) {
-            const art::Subject* s = art::findSubject(t.tooltip);
-            ASSERT_NE(s, nullptr) << qPrintable(t.tooltip);
-            EXPECT_EQ(s->key, t.subject) << qPrintable(t.tooltip);
+        if (!tooltip.isEmpty()) {
+            const art::Subject* s = art::findSubject(tooltip);
+            ASSERT_NE(s, nullptr) << qPrintable(tooltip);
+            EXPECT_EQ(s->key, subject) << qPrintable(tooltip);
         }
-        const QImage byName = art::drawBuiltin(QStringLiteral("item/") + t.subject, QSize(50, 50));
+        const QImage byName = art::drawBuiltin(QStringLiteral("item/") + subject, QSize(50, 50));
         const QImage byPlace = art::drawBuiltin(QStringLiteral("tree/%1/%2").arg(t.screen).arg(t.index), QSize(50, 50));
-        EXPECT_TRUE(samePicture(byName, byPlace)) << qPrintable(t.subject);
-        bySubject.insert(imageHash(byName), t.subject);
+        EXPECT_TRUE(samePicture(byName, byPlace)) << qPrintable(subject);
+        bySubject.insert(imageHash(byName), subject);
     }
     EXPECT_EQ(subjects.size(), 110);
     EXPECT_EQ(bySubject.size(), 110);  // no two subjects share a picture

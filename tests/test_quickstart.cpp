@@ -3,7 +3,6 @@
 // program.
 #include "testsupport.h"
 
-#include "app/buildingsform.h"
 #include "app/loginform.h"
 #include "app/opstartform.h"
 #include "chooser/hoofdform.h"
@@ -14,6 +13,7 @@
 #include "quickref/randomsetsform.h"
 #include "quickref/tipsform.h"
 #include "reference/fulltechtree.h"
+#include "runtime/buildingsform.h"
 
 #include <QDir>
 #include <QTest>

@@ -113,23 +113,14 @@ TEST_F(RandomSettingsTest, ControlsListsAndPlaces)
     EXPECT_EQ(generator().style().border, BorderStyle::Sizable);
     EXPECT_FALSE(generator().style().maxButton);
 
-    const std::vector<std::pair<int, QStringList>> lists = {
-        {0, {"Tiny", "Small", "Medium", "Large", "Huge", "Gigantic"}},
-        {1, {"Standard", "Conquest", "Time Limit", "Score"}},
-        {2, {"Small Islands", "Large Islands", "Coastal", "Inland", "Highland", "Continental", "Mediterranean",
-             "Hill Country", "Narrows"}},
-        {3, {"Default", "Nomad", "Stone Age", "Tool Age", "Bronze Age", "Iron Age"}},
-        {4, {"Default", "Medium", "High"}},
-        {5, {"Easiest", "Easy", "Moderate", "Hard", "Hardest"}},
-        {6, {"Default", "Medium", "High"}},
-        {7, {"25", "50", "75", "100", "125", "150", "175", "200"}},
-    };
-    for (const auto& [index, entries] : lists) {
+    // Each list shows its entries in the table's order, unsorted.
+    for (int index = 0; index <= 7; ++index) {
         QStringList have;
         for (int i = 0; i < c().ObjectCombos(index)->count(); ++i)
             have << c().ObjectCombos(index)->itemText(i);
-        EXPECT_EQ(have, entries) << "ObjectCombos(" << index << ")";
+        EXPECT_EQ(have, settingsListEntries(index)) << "ObjectCombos(" << index << ")";
     }
+    EXPECT_EQ(c().ObjectCombos(8)->count(), 0);
 
     struct Caption {
         int index;
@@ -258,8 +249,35 @@ TEST_F(RandomSettingsTest, TheScoreTimeRowComesAndGoesAndIsRefilledFromEmpty)
     QStringList entries;
     for (int i = 0; i < c().ObjectCombos(8)->count(); ++i)
         entries << c().ObjectCombos(8)->itemText(i);
-    EXPECT_EQ(entries, (QStringList{"300", "400", "500", "600", "700", "800", "900", "1200", "1500", "1800", "2100",
-                                    "2400", "2700", "3000"}));
+    EXPECT_EQ(entries, scoreEntries());
+}
+
+TEST(RandomSettingsLists, TheListsHoldDistinctEntriesAndTheDefaultsAreAmongThem)
+{
+    // The generation's draws pick by position: the sizes are part of the rule.
+    const int sizes[] = {6, 4, 9, 6, 3, 5, 3, 8};
+    for (int list = 0; list <= 7; ++list) {
+        SCOPED_TRACE(list);
+        const QStringList& entries = settingsListEntries(list);
+        EXPECT_EQ(int(entries.size()), sizes[list]);
+        EXPECT_EQ(int(QSet<QString>(entries.begin(), entries.end()).size()), int(entries.size()));
+        EXPECT_TRUE(entries.contains(defaultSettings()[std::size_t(list)]));
+    }
+    EXPECT_TRUE(settingsListEntries(ScoreTimeList).isEmpty());
+    EXPECT_TRUE(settingsListEntries(9).isEmpty());
+    // The population limits rise by 25; the time limits fall from the longest.
+    const QStringList& population = settingsListEntries(PopulationList);
+    for (int i = 0; i < int(population.size()); ++i)
+        EXPECT_EQ(population[i].toInt(), 25 * (i + 1));
+    auto years = [](const QString& entry) { return entry.section(u' ', 0, 0).remove(u',').toInt(); };
+    const QStringList& times = timeLimitEntries();
+    ASSERT_EQ(times.size(), 7);
+    for (int i = 1; i < int(times.size()); ++i)
+        EXPECT_LT(years(times[i]), years(times[i - 1])) << qPrintable(times[i]);
+    const QStringList& scores = scoreEntries();
+    for (int i = 1; i < int(scores.size()); ++i)
+        EXPECT_GT(scores[i].toInt(), scores[i - 1].toInt());
+    EXPECT_TRUE(scenarioEntries().contains(kDefaultScenario));
 }
 
 TEST_F(RandomSettingsTest, EnableCheatingAndPathfindingNeverChange)

@@ -4,12 +4,12 @@
 #include "printqt.h"
 #include "testsupport.h"
 
-#include "app/buildingsform.h"
 #include "core/articleformat.h"
 #include "core/resourcearticles.h"
 #include "reference/gatheringratesform.h"
 #include "reference/resourcesform.h"
 #include "reference/showinfo.h"
+#include "runtime/buildingsform.h"
 #include "runtime/twips.h"
 
 #include <QTest>

@@ -3,7 +3,6 @@
 // the two clickable pictures, the texts we wrote for it.
 #include "testsupport.h"
 
-#include "app/buildingsform.h"
 #include "app/opstartform.h"
 #include "core/rortexts.h"
 #include "core/textcodec.h"
@@ -11,6 +10,7 @@
 #include "quickref/rorform.h"
 #include "reference/fulltechtree.h"
 #include "reference/infoform.h"
+#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"

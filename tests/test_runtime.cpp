@@ -199,6 +199,143 @@ TEST_F(RuntimeTest, OptionButtonsRaiseClickOnSelectionAndCanBeDeselected)
     EXPECT_FALSE(b.value());
 }
 
+namespace {
+
+// The hooks a control raised, in order, and the moves its parent saw.
+struct MouseLog {
+    QStringList hooks;
+    int parentMoves = 0;
+    int parentPresses = 0;
+};
+
+class ParentWatch : public QObject {
+public:
+    explicit ParentWatch(MouseLog& log) : log_(log) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        log_.parentMoves += e->type() == QEvent::MouseMove;
+        log_.parentPresses += e->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+
+private:
+    MouseLog& log_;
+};
+
+template <class W>
+void logHooks(W* w, MouseLog& log, bool watchMoves)
+{
+    w->hooks.onMouseDown = [&log](Qt::MouseButton b, QPoint) {
+        log.hooks << (b == Qt::RightButton ? QStringLiteral("right down") : QStringLiteral("down"));
+    };
+    w->hooks.onMouseUp = [&log](Qt::MouseButton, QPoint) { log.hooks << QStringLiteral("up"); };
+    w->hooks.onClick = [&log] { log.hooks << QStringLiteral("click"); };
+    w->hooks.onDblClick = [&log] { log.hooks << QStringLiteral("dblclick"); };
+    if (watchMoves)
+        watchMouseMoves(w, [&log](QPoint) { log.hooks << QStringLiteral("move"); });
+}
+
+void send(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    const bool held = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    const Qt::MouseButtons buttons = held ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+TEST_F(RuntimeTest, MouseHooksMeetEachControlsOwnHandling)
+{
+    enum class Kind { Label, Image, Button, Check, Frame };
+    enum class Gesture { Click, ClickReleasedOutside, DoubleClick, RightPress, Move, MoveUnwatched };
+    const struct Case {
+        Kind kind;
+        Gesture gesture;
+        QStringList hooks;
+        int parentMoves;
+        int parentPresses;
+    } cases[] = {
+        {Kind::Label, Gesture::Click, {"down", "up", "click"}, 0, 1},
+        {Kind::Label, Gesture::ClickReleasedOutside, {"down", "up"}, 0, 1},
+        {Kind::Label, Gesture::DoubleClick, {"down", "dblclick"}, 0, 0},
+        {Kind::Label, Gesture::Move, {"move"}, 0, 0},
+        {Kind::Label, Gesture::MoveUnwatched, {}, 1, 0},
+        // A picture keeps its presses from its container; a double click is not a press.
+        {Kind::Image, Gesture::Click, {"down", "up", "click"}, 0, 0},
+        {Kind::Image, Gesture::DoubleClick, {"dblclick"}, 0, 0},
+        {Kind::Image, Gesture::Move, {"move"}, 0, 0},
+        {Kind::Image, Gesture::MoveUnwatched, {}, 1, 0},
+        // A button that is not held passes a watched move on to its container.
+        {Kind::Button, Gesture::Move, {"move"}, 1, 0},
+        {Kind::Button, Gesture::DoubleClick, {"down"}, 0, 0},
+        {Kind::Button, Gesture::RightPress, {"right down"}, 0, 1},
+        {Kind::Check, Gesture::RightPress, {"right down"}, 0, 1},
+        {Kind::Check, Gesture::Move, {"move"}, 1, 0},
+        {Kind::Frame, Gesture::Move, {"move"}, 0, 0},
+        {Kind::Frame, Gesture::RightPress, {"right down"}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << ", gesture " << int(c.gesture));
+        QWidget parent;
+        parent.resize(200, 200);
+        parent.setMouseTracking(true);
+        MouseLog log;
+        ParentWatch watch(log);
+        parent.installEventFilter(&watch);
+        const bool watchMoves = c.gesture != Gesture::MoveUnwatched;
+        auto hooked = [&](auto* control) -> QWidget* {
+            logHooks(control, log, watchMoves);
+            return control;
+        };
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case Kind::Label: w = hooked(new Label(&parent, QStringLiteral("caption"))); break;
+        case Kind::Image: w = hooked(new ImageBox(&parent, true)); break;
+        case Kind::Button: w = hooked(new CommandButton(&parent, QStringLiteral("OK"))); break;
+        case Kind::Check: w = hooked(new CheckBox(&parent, QStringLiteral("box"))); break;
+        case Kind::Frame: w = hooked(new Frame(&parent, QStringLiteral("frame"))); break;
+        }
+        w->setGeometry(10, 10, 80, 40);
+        w->setMouseTracking(true);
+        const QPoint inside(5, 5), outside(150, 150);
+        switch (c.gesture) {
+        case Gesture::Click:
+            send(w, QEvent::MouseButtonPress, Qt::LeftButton, inside);
+            send(w, QEvent::MouseButtonRelease, Qt::LeftButton, inside);
+            break;
+        case Gesture::ClickReleasedOutside:
+            send(w, QEvent::MouseButtonPress, Qt::LeftButton, inside);
+            send(w, QEvent::MouseButtonRelease, Qt::LeftButton, outside);
+            break;
+        case Gesture::DoubleClick:
+            send(w, QEvent::MouseButtonDblClick, Qt::LeftButton, inside);
+            break;
+        case Gesture::RightPress:
+            send(w, QEvent::MouseButtonPress, Qt::RightButton, inside);
+            break;
+        case Gesture::Move:
+        case Gesture::MoveUnwatched:
+            send(w, QEvent::MouseMove, Qt::NoButton, inside);
+            break;
+        }
+        EXPECT_EQ(log.hooks, c.hooks);
+        EXPECT_EQ(log.parentMoves, c.parentMoves);
+        EXPECT_EQ(log.parentPresses, c.parentPresses);
+    }
+}
+
+TEST_F(RuntimeTest, TextBoxMovesOverItsTextReachTheMoveHook)
+{
+    QWidget parent;
+    TextBox box(&parent);
+    box.setGeometry(0, 0, 200, 100);
+    int moves = 0;
+    watchMouseMoves(&box, [&](QPoint) { ++moves; });
+    send(box.viewport(), QEvent::MouseMove, Qt::NoButton, QPoint(10, 10));
+    EXPECT_EQ(moves, 1);
+}
+
 TEST_F(RuntimeTest, TextBoxKeepsItsExactText)
 {
     QWidget parent;

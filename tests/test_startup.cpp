@@ -1,8 +1,10 @@
 // Start-up: the options dialog, the splash screen and the quick-start exit rule.
 #include "testsupport.h"
 
+#include "app/aboutform.h"
 #include "app/loginform.h"
 #include "app/opstartform.h"
+#include "app/scoreform.h"
 #include "app/splashform.h"
 #include "chooser/civform.h"
 #include "chooser/hoofdform.h"
@@ -20,8 +22,6 @@
 #include "runtime/cursors.h"
 #include "runtime/twips.h"
 #include "strategy/strategyform.h"
-#include "app/aboutform.h"
-#include "app/scoreform.h"
 
 #include <QDir>
 #include <QTest>

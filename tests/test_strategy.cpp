@@ -2,12 +2,12 @@
 #include "strategywindowtest.h"
 #include "printqt.h"
 
-#include "app/buildingsform.h"
 #include "app/opstartform.h"
 #include "core/programfolder.h"
 #include "core/strategycatalogue.h"
 #include "core/strategylists.h"
 #include "quickref/hotkeysform.h"
+#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
 #include "runtime/twips.h"
 #include "strategy/showarticle.h"

@@ -1,8 +1,6 @@
 #include "aboutform.h"
 
-#include "app/opstartform.h"
 #include "runtime/art.h"
-#include "runtime/cursors.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
 
@@ -13,7 +11,8 @@ frmAbout::frmAbout()
                        .border = BorderStyle::FixedDialog,
                        .showInTaskbar = false,
                        .clientWidth = 7710,
-                       .clientHeight = 4260})
+                       .clientHeight = 4260,
+                       .opening = {.at = OpeningAt::Activate, .cursorRule = true, .quickStartExit = true}})
 {
 }
 
@@ -28,27 +27,20 @@ void frmAbout::createControls(frmAboutControls& c, FormWindow* w)
     c.lblVersion->setWordWrap(false);
     setForeColor(c.lblVersion, Yellow);
 
-    c.cmdOK = new CommandButton(w);
-    place(c.cmdOK, 6720, 3360, 855, 855);
+    c.cmdOK = commandButton(w, {}, 6720, 3360, 855, 855, [this] { cmdOK_Click(); });
     c.cmdOK->setPicture(artPicture(QStringLiteral("button/about-ok"), twipsSize(735, 735)));
     c.cmdOK->setToolTip(QStringLiteral("Return"));
     c.cmdOK->setDefault(true);
-    c.cmdOK->hooks.onClick = [this] { cmdOK_Click(); };
     w->setDefaultButton(c.cmdOK);
     w->setCancelButton(c.cmdOK);
 }
 
-void frmAbout::Form_Activate()
+std::vector<QWidget*> frmAbout::cursorControls()
 {
-    applyMultipleCursors(window(), {ui().cmdOK});
+    return {ui().cmdOK};
 }
 
 void frmAbout::cmdOK_Click()
 {
     Unload();
-}
-
-void frmAbout::Form_Unload()
-{
-    endProgramIfMainScreenHidden();
 }

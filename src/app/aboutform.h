@@ -16,6 +16,5 @@ public:
 
 protected:
     void createControls(frmAboutControls& c, tw::FormWindow* w) override;
-    void Form_Activate() override;
-    void Form_Unload() override;
+    std::vector<QWidget*> cursorControls() override;
 };

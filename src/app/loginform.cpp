@@ -79,21 +79,15 @@ void LoginForm::createControls(LoginControls& c, FormWindow* w)
     for (const QString& entry : quickStartEntries())
         addItemSorted(c.ComboStartUp, entry);
     c.ComboStartUp->setCurrentIndex(-1);
-    c.Command2 = new CommandButton(c.Frame2, QStringLiteral("GO"));
-    place(c.Command2, 4800, 240, 495, 375);
-    c.Command2->hooks.onClick = [this] { Command2_Click(); };
+    c.Command2 = commandButton(c.Frame2, QStringLiteral("GO"), 4800, 240, 495, 375, [this] { Command2_Click(); });
 
     c.Frame3 = new Frame(w);
     place(c.Frame3, 120, 3840, 3615, 855);
     c.CheckStartThisUp = new CheckBox(c.Frame3, QStringLiteral("Don't Show this dialog in the future"));
     place(c.CheckStartThisUp, 120, 300, 3375, 375);
 
-    c.Command1 = new CommandButton(w, QStringLiteral("Normal Start"));
-    place(c.Command1, 3840, 3840, 1695, 375);
-    c.Command1->hooks.onClick = [this] { Command1_Click(); };
-    c.Command3 = new CommandButton(w, QStringLiteral("End"));
-    place(c.Command3, 3840, 4320, 1695, 375);
-    c.Command3->hooks.onClick = [this] { Command3_Click(); };
+    c.Command1 = commandButton(w, QStringLiteral("Normal Start"), 3840, 3840, 1695, 375, [this] { Command1_Click(); });
+    c.Command3 = commandButton(w, QStringLiteral("End"), 3840, 4320, 1695, 375, [this] { Command3_Click(); });
     w->setDefaultButton(c.Command1);
     w->setCancelButton(c.Command3);
     c.Command1->setDefault(true);

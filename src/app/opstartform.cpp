@@ -1,7 +1,6 @@
 #include "opstartform.h"
 
 #include "aboutform.h"
-#include "buildingsform.h"
 #include "scoreform.h"
 
 #include "chooser/hoofdform.h"
@@ -26,7 +25,6 @@
 #include "strategy/strategyform.h"
 
 #include <QCursor>
-#include <QEvent>
 
 #include <functional>
 
@@ -34,34 +32,9 @@ using namespace tw;
 
 namespace {
 
-const QString kPictureOfCheat = QStringLiteral("Picture of cheat:");
-
-// Mouse moves over the window's own free area.
-class FreeAreaMoves : public QObject {
-public:
-    FreeAreaMoves(QWidget* window, std::function<void()> onMove) : QObject(window), onMove_(std::move(onMove))
-    {
-        window->setMouseTracking(true);
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseMove && watched == parent())
-            safely(onMove_);
-        return false;
-    }
-
-private:
-    std::function<void()> onMove_;
-};
-
-CommandButton* menuButton(QWidget* w, const QString& caption, int top)
+CommandButton* menuButton(QWidget* w, const QString& caption, int top, Handler onClick)
 {
-    auto* b = new CommandButton(w, caption);
-    place(b, 9000, top, 1815, 375);
-    return b;
+    return commandButton(w, caption, 9000, top, 1815, 375, std::move(onClick));
 }
 
 Label* quoteLink(QWidget* frame, const QString& caption, int left)
@@ -156,35 +129,22 @@ void OpstartForm::createControls(OpstartControls& c, FormWindow* w)
     watchMouseMoves(c.Label3, [this](QPoint) { hoverLink(ui().Label3); });
 
     // The column of buttons.
-    c.AboutCommand = menuButton(w, QStringLiteral("About"), 1320);
+    c.AboutCommand = menuButton(w, QStringLiteral("About"), 1320, [this] { AboutCommand_Click(); });
     c.AboutCommand->setCursor(buttonCursor());
-    c.RoRCommand = menuButton(w, QStringLiteral("Rise of Rome"), 1800);
-    c.FullTechTreeC = menuButton(w, QStringLiteral("Full Tech Tree"), 2280);
-    c.HotKeys = menuButton(w, QStringLiteral("Hot Keys"), 2760);
-    c.ScoreSystem = menuButton(w, QStringLiteral("Score System"), 3240);
-    c.CivilizationChooser = menuButton(w, QStringLiteral("Civilization Chooser"), 3720);
-    c.Strategy = menuButton(w, QStringLiteral("Strategy"), 4200);
-    c.CheatDatabase = menuButton(w, QStringLiteral("Cheat Database"), 4680);
-    c.Tips = menuButton(w, QStringLiteral("Tips 'n Tricks"), 5160);
-    c.RandomSets = menuButton(w, QStringLiteral("Random Settings"), 5640);
-    c.BugCommand = menuButton(w, QStringLiteral("Bugs"), 6120);
-    c.InfoOnCommand = menuButton(w, QStringLiteral("Information On"), 6600);
-    c.ExitCommand = menuButton(w, QStringLiteral("Exit"), 7080);
+    c.RoRCommand = menuButton(w, QStringLiteral("Rise of Rome"), 1800, [this] { RoRCommand_Click(); });
+    c.FullTechTreeC = menuButton(w, QStringLiteral("Full Tech Tree"), 2280, [this] { FullTechTreeC_Click(); });
+    c.HotKeys = menuButton(w, QStringLiteral("Hot Keys"), 2760, [this] { HotKeys_Click(); });
+    c.ScoreSystem = menuButton(w, QStringLiteral("Score System"), 3240, [this] { ScoreSystem_Click(); });
+    c.CivilizationChooser =
+        menuButton(w, QStringLiteral("Civilization Chooser"), 3720, [this] { CivilizationChooser_Click(); });
+    c.Strategy = menuButton(w, QStringLiteral("Strategy"), 4200, [this] { Strategy_Click(); });
+    c.CheatDatabase = menuButton(w, QStringLiteral("Cheat Database"), 4680, [this] { CheatDatabase_Click(); });
+    c.Tips = menuButton(w, QStringLiteral("Tips 'n Tricks"), 5160, [this] { Tips_Click(); });
+    c.RandomSets = menuButton(w, QStringLiteral("Random Settings"), 5640, [this] { RandomSets_Click(); });
+    c.BugCommand = menuButton(w, QStringLiteral("Bugs"), 6120, [this] { BugCommand_Click(); });
+    c.InfoOnCommand = menuButton(w, QStringLiteral("Information On"), 6600, [this] { InfoOnCommand_Click(); });
+    c.ExitCommand = menuButton(w, QStringLiteral("Exit"), 7080, [this] { ExitCommand_Click(); });
     w->setCancelButton(c.ExitCommand);
-
-    c.AboutCommand->hooks.onClick = [this] { AboutCommand_Click(); };
-    c.RoRCommand->hooks.onClick = [this] { RoRCommand_Click(); };
-    c.FullTechTreeC->hooks.onClick = [this] { FullTechTreeC_Click(); };
-    c.HotKeys->hooks.onClick = [this] { HotKeys_Click(); };
-    c.ScoreSystem->hooks.onClick = [this] { ScoreSystem_Click(); };
-    c.CivilizationChooser->hooks.onClick = [this] { CivilizationChooser_Click(); };
-    c.Strategy->hooks.onClick = [this] { Strategy_Click(); };
-    c.CheatDatabase->hooks.onClick = [this] { CheatDatabase_Click(); };
-    c.Tips->hooks.onClick = [this] { Tips_Click(); };
-    c.RandomSets->hooks.onClick = [this] { RandomSets_Click(); };
-    c.BugCommand->hooks.onClick = [this] { BugCommand_Click(); };
-    c.InfoOnCommand->hooks.onClick = [this] { InfoOnCommand_Click(); };
-    c.ExitCommand->hooks.onClick = [this] { ExitCommand_Click(); };
 
     // Every part of the window but the logo frames takes the underline off the links.
     for (CommandButton* b : {c.AboutCommand, c.RoRCommand, c.FullTechTreeC, c.HotKeys, c.ScoreSystem,
@@ -195,7 +155,7 @@ void OpstartForm::createControls(OpstartControls& c, FormWindow* w)
         watchMouseMoves(picture, clears);
     watchMouseMoves(c.StoryText, clears);
     watchMouseMoves(c.Frame1, clears);
-    new FreeAreaMoves(w, clearLinks);
+    watchWindowMoves(w, clearLinks);
 
     c.Timer1 = new QTimer(w);
     c.Timer1->setInterval(500);
@@ -363,16 +323,7 @@ void OpstartForm::ShowRoRCheats()
 {
     CheatDatabaseForm& cheats = form<CheatDatabaseForm>();
     cheats.Show();
-    cheats.setCaption(QStringLiteral("RoR Cheats"));
-    cheats.ui().CheatLabel(0)->setCaption(QStringLiteral("KING ARTHUR"));
-    cheats.ui().CheatLabel(1)->setCaption(QStringLiteral("TRANSFORM BIRDS INTO DRAGONS"));
-
-    Buildings& picture = form<Buildings>();
-    picture.loadPicture(QStringLiteral("dragon.jpg"));
-    picture.setCaption(kPictureOfCheat);
-    picture.Show();
-    picture.placeBeside(cheats, 100);
-    picture.sizeToPicture();
+    cheats.showExpansionCheats();
 }
 
 // ------------------------------------------------------------- quote links
@@ -440,20 +391,8 @@ void OpstartForm::Timer1_Timer()
 
 // ------------------------------------------------------- what others use
 
-bool mainScreenVisible()
+void registerMainScreen()
 {
-    return form<OpstartForm>().visible();
-}
-
-QPixmap mainScreenPicture()
-{
-    return form<OpstartForm>().picture();
-}
-
-bool endProgramIfMainScreenHidden()
-{
-    if (mainScreenVisible())
-        return false;
-    endProgram();
-    return true;
+    setMainScreenProvider({.form = []() -> Form& { return form<OpstartForm>(); },
+                           .setStoryText = [](const QString& text) { form<OpstartForm>().setStoryText(text); }});
 }

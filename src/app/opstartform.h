@@ -3,6 +3,7 @@
 // quote links and the popup menus.
 #include "runtime/controls.h"
 #include "runtime/form.h"
+#include "runtime/mainscreen.h"
 
 #include <QMenu>
 #include <QStringList>
@@ -104,9 +105,6 @@ private:
     void allQuotesIntoPane();
 };
 
-// What other windows use of the main screen.
-bool mainScreenVisible();
-QPixmap mainScreenPicture();
-// The exit rule of a quick start: true (and the program ended) when the main
-// screen is hidden.
-bool endProgramIfMainScreenHidden();
+// Makes the main screen the provider of the runtime's main-screen services
+// (runtime/mainscreen.h).
+void registerMainScreen();

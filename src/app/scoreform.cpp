@@ -1,6 +1,5 @@
 #include "scoreform.h"
 
-#include "app/opstartform.h"
 #include "core/scoresystem.h"
 #include "runtime/twips.h"
 
@@ -38,7 +37,8 @@ ScoreForm::ScoreForm()
                        .showInTaskbar = false,
                        .clientWidth = 7305,
                        .clientHeight = 4170,
-                       .customPointer = false})
+                       .customPointer = false,
+                       .opening = {.quickStartExit = true}})
 {
 }
 
@@ -74,9 +74,4 @@ void ScoreForm::createControls(ScoreFormControls& c, FormWindow* w)
         c.noteLabels.push_back(std::move(notes));
     }
     c.SSTab1->setCurrentIndex(0);
-}
-
-void ScoreForm::Form_Unload()
-{
-    endProgramIfMainScreenHidden();
 }

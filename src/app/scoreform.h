@@ -22,5 +22,4 @@ public:
 
 protected:
     void createControls(ScoreFormControls& c, tw::FormWindow* w) override;
-    void Form_Unload() override;
 };

@@ -1,6 +1,5 @@
 #include "civform.h"
 
-#include "app/opstartform.h"
 #include "core/civavailability.h"
 #include "core/civdescriptions.h"
 #include "runtime/art.h"
@@ -33,7 +32,8 @@ CivForm::CivForm()
                        .showInTaskbar = false,
                        .clientWidth = 8865,
                        .clientHeight = 7185,
-                       .fontPoints = 9.75})
+                       .fontPoints = 9.75,
+                       .opening = {.at = OpeningAt::Activate, .mainScreenPicture = true, .cursorRule = true}})
 {
 }
 
@@ -64,28 +64,26 @@ void CivForm::createControls(CivFormControls& c, FormWindow* w)
     c.StoryText->setFont(makeFont(QStringLiteral("Times New Roman"), 9));
     c.StoryText->setText(civHistoryText(15));
 
-    c.Command1 = new CommandButton(w);
-    place(c.Command1, 6960, 6240, 855, 855);
+    c.Command1 = commandButton(w, {}, 6960, 6240, 855, 855, [this] { Command1_Click(); });
     c.Command1->setPicture(artPicture(QStringLiteral("button/question"), twipsSize(735, 735)));
     c.Command1->setAccessibleName(QStringLiteral("Fast Civilizations..."));
     c.Command1->setCursor(buttonCursor());
-    c.Command1->hooks.onClick = [this] { Command1_Click(); };
 
-    c.GoBack = new CommandButton(w);
-    place(c.GoBack, 7920, 6240, 855, 855);
+    c.GoBack = commandButton(w, {}, 7920, 6240, 855, 855, [this] { GoBack_Click(); });
     c.GoBack->setPicture(artPicture(QStringLiteral("button/hand"), twipsSize(735, 735)));
     c.GoBack->setAccessibleName(QStringLiteral("Go Back"));
     c.GoBack->setCursor(buttonCursor());
-    c.GoBack->hooks.onClick = [this] { GoBack_Click(); };
     w->setCancelButton(c.GoBack);
+}
+
+std::vector<QWidget*> CivForm::cursorControls()
+{
+    return {ui().Command1, ui().GoBack};
 }
 
 void CivForm::Form_Activate()
 {
     auto& c = ui();
-    setPicture(mainScreenPicture());
-    applyMultipleCursors(window(), {c.Command1, c.GoBack});
-
     const QString frame = c.CivFrame->title();
     for (const char* name : {"Carthaginian", "Macedonian", "Palmyran", "Roman", "Assyrian"}) {
         if (frame == QString::fromLatin1(name) + QStringLiteral(" Expansion")) {

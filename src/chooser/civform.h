@@ -41,5 +41,6 @@ public:
 
 protected:
     void createControls(CivFormControls& c, tw::FormWindow* w) override;
+    std::vector<QWidget*> cursorControls() override;
     void Form_Activate() override;
 };

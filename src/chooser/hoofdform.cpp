@@ -2,11 +2,10 @@
 
 #include "civform.h"
 
-#include "app/opstartform.h"
 #include "core/civdescriptions.h"
 #include "core/errors.h"
 #include "reference/showinfo.h"
-#include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/pictures.h"
@@ -232,7 +231,8 @@ HoofdForm::HoofdForm()
                        .minButton = true,
                        .clientWidth = 10035,
                        .clientHeight = 7575,
-                       .fontPoints = 11.25})
+                       .fontPoints = 11.25,
+                       .opening = {.mainScreenPicture = true, .cursorRule = true}})
 {
 }
 
@@ -338,26 +338,27 @@ void HoofdForm::createControls(HoofdControls& c, FormWindow* w)
         }
     }
 
-    c.MatchCommand = new CommandButton(c.Client, QStringLiteral("&Match"));
-    place(c.MatchCommand, 7560, 5880, 2415, 375);
-    c.MatchCommand->hooks.onClick = [this] { MatchCommand_Click(); };
-    c.ClearCommand = new CommandButton(c.Client, QStringLiteral("&Clear"));
-    place(c.ClearCommand, 7560, 6480, 2415, 375);
-    c.ClearCommand->hooks.onClick = [this] { ClearCommand_Click(); };
-    c.ExitCommand = new CommandButton(c.Client, QStringLiteral("&Go Back"));
-    place(c.ExitCommand, 7560, 7080, 2415, 375);
-    c.ExitCommand->hooks.onClick = [this] { ExitCommand_Click(); };
+    c.MatchCommand = commandButton(c.Client, QStringLiteral("&Match"), 7560, 5880, 2415, 375,
+                                   [this] { MatchCommand_Click(); });
+    c.ClearCommand = commandButton(c.Client, QStringLiteral("&Clear"), 7560, 6480, 2415, 375,
+                                   [this] { ClearCommand_Click(); });
+    c.ExitCommand = commandButton(c.Client, QStringLiteral("&Go Back"), 7560, 7080, 2415, 375,
+                                  [this] { ExitCommand_Click(); });
     w->setCancelButton(c.ExitCommand);
 
     c.HebbenCheck = new CheckBox(c.Client, QStringLiteral("hebben ?"));
     c.HebbenCheck->hide();
 }
 
+std::vector<QWidget*> HoofdForm::cursorControls()
+{
+    auto& c = ui();
+    return {c.ExitCommand, c.ClearCommand, c.MatchCommand};
+}
+
 void HoofdForm::Form_Load()
 {
     auto& c = ui();
-    applyMultipleCursors(window(), {c.ExitCommand, c.ClearCommand, c.MatchCommand});
-    setPicture(mainScreenPicture());
     c.Client->update();
     for (const ChooserGroupInfo& g : chooserGroups())
         for (int i = 0; i < g.boxes; ++i)
@@ -368,7 +369,7 @@ void HoofdForm::Form_Unload()
 {
     if (endProgramIfMainScreenHidden())
         return;
-    form<OpstartForm>().setEnabled(true);
+    mainScreen().setEnabled(true);
 }
 
 void HoofdForm::ExitCommand_Click()
@@ -376,8 +377,35 @@ void HoofdForm::ExitCommand_Click()
     Unload();
     if (programEnded())
         return;
-    form<OpstartForm>().setWindowState(WindowState::Normal);
-    form<OpstartForm>().setEnabled(true);
+    mainScreen().setWindowState(WindowState::Normal);
+    mainScreen().setEnabled(true);
+}
+
+void HoofdForm::readCivilizations(info::NaamCivInputs& in)
+{
+    auto& c = ui();
+    for (int i = 0; i < kCivilizationCount; ++i) {
+        OptionButton* b = c.CivCheck(i);
+        in.civSelected[std::size_t(i)] = b->value();
+        in.civCaptions[std::size_t(i)] = b->text();
+    }
+    in.chooserHas = c.HebbenCheck->value();
+}
+
+void HoofdForm::untickHasItem()
+{
+    ui().HebbenCheck->setValue(false);
+}
+
+void HoofdForm::enableIfLoaded()
+{
+    if (isLoaded())
+        setEnabled(true);
+}
+
+void registerChooserView()
+{
+    setChooserView([]() -> ChooserView& { return form<HoofdForm>(); });
 }
 
 void HoofdForm::Nociv()

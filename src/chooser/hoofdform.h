@@ -4,6 +4,7 @@
 // press and the civilization description window on a right press on a
 // civilization.
 #include "core/civavailability.h"
+#include "reference/chooserview.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
 
@@ -55,9 +56,14 @@ struct HoofdControls {
     tw::CheckBox* boxAt(int position) { return box(tw::chooserBoxAt(position)); }
 };
 
-class HoofdForm : public tw::FormOf<HoofdControls> {
+class HoofdForm : public tw::FormOf<HoofdControls>, public ChooserView {
 public:
     HoofdForm();
+
+    // What the information window reads and writes of the Chooser.
+    void readCivilizations(tw::info::NaamCivInputs& in) override;
+    void untickHasItem() override;
+    void enableIfLoaded() override;
 
     void MatchCommand_Click();
     void ClearCommand_Click();
@@ -132,6 +138,7 @@ public:
 
 protected:
     void createControls(HoofdControls& c, tw::FormWindow* w) override;
+    std::vector<QWidget*> cursorControls() override;
     void Form_Load() override;
     void Form_Unload() override;
 
@@ -139,6 +146,9 @@ private:
     void itemBoxChanged(tw::ChooserGroup group, int index);
     void itemBoxMouseDown(tw::ChooserGroup group, int index, int button);
 };
+
+// Makes the Chooser the information window's view of it (reference/chooserview.h).
+void registerChooserView();
 
 // The code of a mouse button in the mouse-down handlers: 1 left, 2 right, 4 middle, 0 any other.
 int mouseButtonCode(Qt::MouseButton button);

@@ -1,7 +1,7 @@
 #pragma once
 // The content tables of the information window: descriptions, histories and
 // subject notes by family of rows. A new family adds its tables here and to
-// the lists in subjectrows.cpp.
+// the lists in subjectcontent.cpp.
 #include "subjectrows.h"
 
 #include <vector>

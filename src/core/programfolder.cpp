@@ -80,13 +80,18 @@ QString existingFileInProgramSubfolder(const QString& sub, const QString& name)
     return dir + u'/' + fileName;
 }
 
-QByteArray readFileBytes(const QString& path, qint64 maxBytes)
+void requireExistingFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.dir().exists())
         raiseError(ErrPathNotFound);
     if (!info.isFile())
         raiseError(ErrFileNotFound);
+}
+
+QByteArray readFileBytes(const QString& path, qint64 maxBytes)
+{
+    requireExistingFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         raiseError(ErrPathFileAccess);
@@ -105,11 +110,11 @@ void writeFileBytes(const QString& path, const QByteArray& bytes)
     // that name is left alone (opening a pipe would block for good).
     if ((info.exists() || info.isSymLink()) && !info.isFile())
         raiseError(ErrPathFileAccess);
-    // Written whole beside the file and renamed over it, so the folder holds
-    // the old file or the new one, never a partial one.
     // A file the user has made read-only stays as it is.
     if (info.exists() && !info.isWritable())
         raiseError(ErrPermissionDenied);
+    // Written whole beside the file and renamed over it, so the folder holds
+    // the old file or the new one, never a partial one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         raiseError(ErrPathFileAccess);

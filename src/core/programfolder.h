@@ -27,6 +27,10 @@ QString pathIn(const QString& dir, const QString& name);
 // missing and ErrFileNotFound when the file is.
 QString existingFileInProgramSubfolder(const QString& sub, const QString& name);
 
+// Throws ErrPathNotFound when the folder of path is missing and
+// ErrFileNotFound when the file is.
+void requireExistingFile(const QString& path);
+
 // Reads a regular file, whole or its first maxBytes; throws ErrPathNotFound,
 // ErrFileNotFound (also for a folder, pipe or device of that name) or
 // ErrPathFileAccess.

@@ -226,23 +226,23 @@ const ShowInfoRoutine* routineByKey(QStringView key)
     return index.value(key.toString(), nullptr);
 }
 
-const ShowInfoRoutine* routineByName(QStringView name)
+std::vector<const char*> templateSteps(Layout layout)
 {
-    for (const ShowInfoRoutine& r : showInfoRoutines())
-        if (name == QLatin1String(r.name))
-            return &r;
-    return nullptr;
+    std::vector<const char*> steps;
+    for (Layout l = layout; l != Layout::None;) {
+        const LayoutTemplate& t = layoutTemplate(l);
+        steps.insert(steps.end(), t.steps.begin(), t.steps.end());
+        l = t.then;
+    }
+    return steps;
 }
 
 std::vector<const char*> layoutSteps(const ShowInfoRoutine& routine)
 {
     std::vector<const char*> steps(routine.before.begin(), routine.before.end());
     steps.insert(steps.end(), routine.after.begin(), routine.after.end());
-    for (Layout l = routine.then; l != Layout::None;) {
-        const LayoutTemplate& t = layoutTemplate(l);
-        steps.insert(steps.end(), t.steps.begin(), t.steps.end());
-        l = t.then;
-    }
+    const std::vector<const char*> chain = templateSteps(routine.then);
+    steps.insert(steps.end(), chain.begin(), chain.end());
     return steps;
 }
 

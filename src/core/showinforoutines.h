@@ -25,6 +25,8 @@ struct LayoutTemplate {
 };
 const LayoutTemplate& layoutTemplate(Layout layout);
 const std::vector<LayoutTemplate>& layoutTemplates();
+// The steps of a template and of the templates it ends in, in order.
+std::vector<const char*> templateSteps(Layout layout);
 
 struct ShowInfoRoutine {
     const char* name;               // "ShowInfoHoplite"
@@ -37,7 +39,6 @@ struct ShowInfoRoutine {
 };
 const std::vector<ShowInfoRoutine>& showInfoRoutines();
 const ShowInfoRoutine* routineByKey(QStringView key);
-const ShowInfoRoutine* routineByName(QStringView name);
 
 // The steps of a routine in the order they run, the template chain included
 // (before-steps, then after-steps, then each template's steps).

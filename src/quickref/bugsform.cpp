@@ -1,9 +1,7 @@
 #include "bugsform.h"
 
-#include "app/opstartform.h"
 #include "core/articleformat.h"
 #include "core/knownbugs.h"
-#include "runtime/cursors.h"
 #include "runtime/msgbox.h"
 #include "runtime/twips.h"
 
@@ -15,7 +13,8 @@ BugsForm::BugsForm()
                        .minButton = true,
                        .clientWidth = 6930,
                        .clientHeight = 5310,
-                       .fontPoints = 12})
+                       .fontPoints = 12,
+                       .opening = {.mainScreenPicture = true, .cursorRule = true, .quickStartExit = true}})
 {
 }
 
@@ -42,12 +41,6 @@ void BugsForm::createControls(BugsFormControls& c, FormWindow* w)
     c.InfoBugs->viewport()->setCursor(Qt::ArrowCursor);
 }
 
-void BugsForm::Form_Load()
-{
-    setPicture(mainScreenPicture());
-    applyMultipleCursors(window(), {});
-}
-
 void BugsForm::LijstBugs_Click()
 {
     auto& c = ui();
@@ -62,9 +55,4 @@ void BugsForm::LijstBugs_Click()
     }
     if (!text.isEmpty())
         c.InfoBugs->setText(text);
-}
-
-void BugsForm::Form_Unload()
-{
-    endProgramIfMainScreenHidden();
 }

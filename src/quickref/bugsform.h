@@ -21,6 +21,4 @@ public:
 
 protected:
     void createControls(BugsFormControls& c, tw::FormWindow* w) override;
-    void Form_Load() override;
-    void Form_Unload() override;
 };

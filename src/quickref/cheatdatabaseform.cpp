@@ -1,10 +1,8 @@
 #include "cheatdatabaseform.h"
 
-#include "app/buildingsform.h"
-#include "app/opstartform.h"
 #include "core/cheattables.h"
 #include "core/errors.h"
-#include "runtime/cursors.h"
+#include "runtime/buildingsform.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
@@ -112,7 +110,11 @@ CheatDatabaseForm::CheatDatabaseForm()
                        .left = kLeft,
                        .top = kTop,
                        .clientWidth = 5055,
-                       .clientHeight = 2745})
+                       .clientHeight = 2745,
+                       .opening = {.at = OpeningAt::Activate,
+                                   .mainScreenPicture = true,
+                                   .cursorRule = true,
+                                   .quickStartExit = true}})
 {
 }
 
@@ -157,12 +159,6 @@ void CheatDatabaseForm::createControls(CheatDatabaseFormControls& c, FormWindow*
                      [this](int) { safely([this] { Scroller_Change(); }); });
 }
 
-void CheatDatabaseForm::Form_Activate()
-{
-    setPicture(mainScreenPicture());
-    applyMultipleCursors(window(), {});
-}
-
 void CheatDatabaseForm::Scroller_Change()
 {
     Buildings& picture = form<Buildings>();
@@ -183,11 +179,7 @@ void CheatDatabaseForm::Scroller_Change()
             picture.Unload();
             return;
         }
-        picture.loadPicture(row.picture);
-        picture.setCaption(QStringLiteral("Picture of cheat:"));
-        picture.Show();
-        picture.placeBeside(*this, 100);
-        picture.sizeToPicture();
+        showPictureBeside(row.picture);
         // The scroll bar keeps the keyboard: this window stays the active one.
         if (visible()) {
             window()->activateWindow();
@@ -200,8 +192,26 @@ void CheatDatabaseForm::Scroller_Change()
     }
 }
 
+void CheatDatabaseForm::showPictureBeside(const QString& file)
+{
+    Buildings& picture = form<Buildings>();
+    picture.loadPicture(file);
+    picture.setCaption(QStringLiteral("Picture of cheat:"));
+    picture.Show();
+    picture.placeBeside(*this, 100);
+    picture.sizeToPicture();
+}
+
+void CheatDatabaseForm::showExpansionCheats()
+{
+    setCaption(QStringLiteral("RoR Cheats"));
+    const CheatRow& first = cheatRows(CheatSet::Expansion).front();
+    ui().CheatLabel(0)->setCaption(first.code);
+    ui().CheatLabel(1)->setCaption(first.result);
+    showPictureBeside(first.picture);
+}
+
 void CheatDatabaseForm::Form_Unload()
 {
     form<Buildings>().Unload();
-    endProgramIfMainScreenHidden();
 }

@@ -24,8 +24,18 @@ public:
     // that row of the caption's table and its picture beside the window.
     void Scroller_Change();
 
+    // What the openers of the expansion's cheats do after showing the window:
+    // the caption, and the first row with its picture beside the window
+    // before any change of the scroll bar. A failing picture throws its
+    // run-time error; the steps before it stay done.
+    void showExpansionCheats();
+
 protected:
     void createControls(CheatDatabaseFormControls& c, tw::FormWindow* w) override;
-    void Form_Activate() override;
     void Form_Unload() override;
+
+private:
+    // Loads the picture window with a cheat picture and shows it beside this
+    // window, sized to the picture.
+    void showPictureBeside(const QString& file);
 };

@@ -1,7 +1,5 @@
 #include "hotkeysform.h"
 
-#include "app/opstartform.h"
-#include "runtime/cursors.h"
 #include "runtime/msgbox.h"
 #include "runtime/twips.h"
 
@@ -13,7 +11,8 @@ HotkeysForm::HotkeysForm()
                        .showInTaskbar = false,
                        .clientWidth = 4755,
                        .clientHeight = 2520,
-                       .fontPoints = 11.25})
+                       .fontPoints = 11.25,
+                       .opening = {.mainScreenPicture = true, .cursorRule = true, .quickStartExit = true}})
 {
 }
 
@@ -89,13 +88,6 @@ void HotkeysForm::createControls(HotkeysFormControls& c, FormWindow* w)
     QObject::connect(c.HScroll1, &QScrollBar::valueChanged, c.HScroll1, [this](int) { safely([this] { HScroll1_Change(); }); });
 }
 
-void HotkeysForm::Form_Load()
-{
-    window()->setPicture(mainScreenPicture());
-    if (!multipleCursors())
-        window()->setCursor(Qt::ArrowCursor);
-}
-
 void HotkeysForm::HScroll1_Change()
 {
     auto& c = ui();
@@ -105,9 +97,4 @@ void HotkeysForm::HScroll1_Change()
     const Hotkey& h = table()[std::size_t(row - 1)];
     c.CheatLabel(0)->setCaption(h.key);
     c.CheatLabel(1)->setCaption(h.action);
-}
-
-void HotkeysForm::Form_Unload()
-{
-    endProgramIfMainScreenHidden();
 }

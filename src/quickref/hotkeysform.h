@@ -30,6 +30,4 @@ public:
 
 protected:
     void createControls(HotkeysFormControls& c, tw::FormWindow* w) override;
-    void Form_Load() override;
-    void Form_Unload() override;
 };

@@ -1,6 +1,5 @@
 #include "randomsetsform.h"
 
-#include "app/opstartform.h"
 #include "core/errors.h"
 #include "core/random.h"
 #include "core/randomsettings.h"
@@ -148,7 +147,8 @@ RandomSetsForm::RandomSetsForm()
                        .minButton = true,
                        .clientWidth = 6810,
                        .clientHeight = 6465,
-                       .fontPoints = 12})
+                       .fontPoints = 12,
+                       .opening = {.mainScreenPicture = true, .cursorRule = true, .quickStartExit = true}})
 {
 }
 
@@ -188,25 +188,25 @@ void RandomSetsForm::createControls(RandomSetsFormControls& c, FormWindow* w)
         c.ObjectPictures.set(i, box);
     }
 
-    c.Command1 = new CommandButton(w, QStringLiteral("Generate Random Settings"));
-    place(c.Command1, 120, 5760, 3255, 615);
-    c.Command1->hooks.onClick = [this] { Command1_Click(); };
-    c.Command2 = new CommandButton(w, QStringLiteral("Cancel"));
-    place(c.Command2, 3480, 5760, 3255, 615);
-    c.Command2->hooks.onClick = [this] { Command2_Click(); };
+    c.Command1 = commandButton(w, QStringLiteral("Generate Random Settings"), 120, 5760, 3255, 615,
+                               [this] { Command1_Click(); });
+    c.Command2 = commandButton(w, QStringLiteral("Cancel"), 3480, 5760, 3255, 615, [this] { Command2_Click(); });
 }
 
-void RandomSetsForm::Form_Load()
+std::vector<QWidget*> RandomSetsForm::cursorControls()
 {
     auto& c = ui();
     std::vector<QWidget*> listed = {c.Command1, c.Command2};
     for (int i = 0; i <= 7; ++i)
         listed.push_back(c.ObjectCombos(i));
-    applyMultipleCursors(window(), listed);
+    return listed;
+}
+
+void RandomSetsForm::Form_Load()
+{
+    auto& c = ui();
     if (!multipleCursors())
         c.ObjectText->setCursor(Qt::ArrowCursor);
-
-    setPicture(mainScreenPicture());
 
     c.ObjectText->setText(kDefaultScenario);
     const auto& defaults = defaultSettings();
@@ -271,9 +271,4 @@ void RandomSetsForm::Command1_Click()
 void RandomSetsForm::Command2_Click()
 {
     Unload();
-}
-
-void RandomSetsForm::Form_Unload()
-{
-    endProgramIfMainScreenHidden();
 }

@@ -66,8 +66,8 @@ public:
 
 protected:
     void createControls(RandomSetsFormControls& c, tw::FormWindow* w) override;
+    std::vector<QWidget*> cursorControls() override;
     void Form_Load() override;
-    void Form_Unload() override;
 
 private:
     bool apply(const tw::SettingsWrite& write);

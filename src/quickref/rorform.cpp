@@ -1,7 +1,5 @@
 #include "rorform.h"
 
-#include "app/buildingsform.h"
-#include "app/opstartform.h"
 #include "core/errors.h"
 #include "core/rortexts.h"
 #include "quickref/cheatdatabaseform.h"
@@ -9,7 +7,8 @@
 #include "reference/infoform.h"
 #include "reference/showinfo.h"
 #include "runtime/art.h"
-#include "runtime/cursors.h"
+#include "runtime/buildingsform.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
@@ -48,7 +47,8 @@ RoRForm::RoRForm()
                        .minButton = true,
                        .clientWidth = 8625,
                        .clientHeight = 5595,
-                       .fontPoints = 9.75})
+                       .fontPoints = 9.75,
+                       .opening = {.cursorRule = true}})
 {
 }
 
@@ -103,10 +103,9 @@ void RoRForm::createControls(RoRFormControls& c, FormWindow* w)
     c.Image2->hooks.onDblClick = [this] { Image2_DblClick(); };
 }
 
-void RoRForm::Form_Load()
+std::vector<QWidget*> RoRForm::cursorControls()
 {
-    auto& c = ui();
-    applyMultipleCursors(window(), {c.Image1, c.Image2});
+    return {ui().Image1, ui().Image2};
 }
 
 void RoRForm::showPictureOver(const QString& file, const QString& caption)
@@ -172,15 +171,7 @@ void RoRForm::Image2_DblClick()
     try {
         cheats.Show();
         setWindowState(WindowState::Normal);
-        cheats.setCaption(QStringLiteral("RoR Cheats"));
-        cheats.ui().CheatLabel(0)->setCaption(QStringLiteral("KING ARTHUR"));
-        cheats.ui().CheatLabel(1)->setCaption(QStringLiteral("TRANSFORM BIRDS INTO DRAGONS"));
-        Buildings& picture = form<Buildings>();
-        picture.loadPicture(QStringLiteral("dragon.jpg"));
-        picture.setCaption(QStringLiteral("Picture of cheat:"));
-        picture.Show();
-        picture.placeBeside(cheats, 100);
-        picture.sizeToPicture();
+        cheats.showExpansionCheats();
     } catch (const RuntimeError& e) {
         reportFileError(e);
     }

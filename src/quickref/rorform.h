@@ -26,7 +26,7 @@ public:
 
 protected:
     void createControls(RoRFormControls& c, tw::FormWindow* w) override;
-    void Form_Load() override;
+    std::vector<QWidget*> cursorControls() override;
 
 private:
     // Loads a bmps picture into the picture window and shows it centred over

@@ -1,17 +1,21 @@
 #include "tipsform.h"
 
-#include "app/opstartform.h"
 #include "core/programfolder.h"
 #include "core/random.h"
 #include "core/tips.h"
 #include "runtime/art.h"
-#include "runtime/cursors.h"
 #include "runtime/twips.h"
 
 using namespace tw;
 
 TipsForm::TipsForm()
-    : FormOf(FormStyle{.border = BorderStyle::FixedSingle, .clientWidth = 6990, .clientHeight = 6480})
+    : FormOf(FormStyle{.border = BorderStyle::FixedSingle,
+                       .clientWidth = 6990,
+                       .clientHeight = 6480,
+                       .opening = {.at = OpeningAt::Activate,
+                                   .mainScreenPicture = true,
+                                   .cursorRule = true,
+                                   .quickStartExit = true}})
 {
 }
 
@@ -34,29 +38,27 @@ void TipsForm::createControls(TipsFormControls& c, FormWindow* w)
     c.TipText->setWordWrap(true);
     place(c.TipText, 180, 840, 5175, 5355);
 
-    c.NextTipButton = new CommandButton(w, QStringLiteral("&Next Tip"));
-    place(c.NextTipButton, 5640, 120, 1215, 375);
-    c.NextTipButton->hooks.onClick = [this] { NextTipButton_Click(); };
-    c.PrevTipButton = new CommandButton(w, QStringLiteral("&Previous Tip"));
-    place(c.PrevTipButton, 5640, 600, 1215, 375);
-    c.PrevTipButton->hooks.onClick = [this] { PrevTipButton_Click(); };
-    c.RndTipButton = new CommandButton(w, QStringLiteral("&Random Tip"));
-    place(c.RndTipButton, 5640, 1200, 1215, 375);
-    c.RndTipButton->hooks.onClick = [this] { RndTipButton_Click(); };
-    c.OKButton = new CommandButton(w, QStringLiteral("Go Back"));
-    place(c.OKButton, 5640, 1800, 1215, 375);
-    c.OKButton->hooks.onClick = [this] { OKButton_Click(); };
+    c.NextTipButton = commandButton(w, QStringLiteral("&Next Tip"), 5640, 120, 1215, 375,
+                                    [this] { NextTipButton_Click(); });
+    c.PrevTipButton = commandButton(w, QStringLiteral("&Previous Tip"), 5640, 600, 1215, 375,
+                                    [this] { PrevTipButton_Click(); });
+    c.RndTipButton = commandButton(w, QStringLiteral("&Random Tip"), 5640, 1200, 1215, 375,
+                                   [this] { RndTipButton_Click(); });
+    c.OKButton = commandButton(w, QStringLiteral("Go Back"), 5640, 1800, 1215, 375, [this] { OKButton_Click(); });
     c.OKButton->setDefault(true);
     w->setDefaultButton(c.OKButton);
     w->setCancelButton(c.OKButton);
 }
 
+std::vector<QWidget*> TipsForm::cursorControls()
+{
+    auto& c = ui();
+    return {c.NextTipButton, c.PrevTipButton, c.RndTipButton, c.OKButton};
+}
+
 void TipsForm::Form_Activate()
 {
     auto& c = ui();
-    setPicture(mainScreenPicture());
-    applyMultipleCursors(window(), {c.NextTipButton, c.PrevTipButton, c.RndTipButton, c.OKButton});
-
     Tips.clear();
     CurrentTip = 0;
     const QString name = tipsFileName(caption());
@@ -118,9 +120,4 @@ void TipsForm::RndTipButton_Click()
 void TipsForm::OKButton_Click()
 {
     Unload();
-}
-
-void TipsForm::Form_Unload()
-{
-    endProgramIfMainScreenHidden();
 }

@@ -32,8 +32,8 @@ public:
 
 protected:
     void createControls(TipsFormControls& c, tw::FormWindow* w) override;
+    std::vector<QWidget*> cursorControls() override;
     void Form_Activate() override;
-    void Form_Unload() override;
 
 private:
     void showTip(int n);

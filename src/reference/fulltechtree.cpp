@@ -1,6 +1,6 @@
 #include "fulltechtree.h"
 
-#include "app/opstartform.h"
+#include "runtime/mainscreen.h"
 #include "gatheringratesform.h"
 #include "resourcesform.h"
 #include "showinfo.h"
@@ -15,140 +15,6 @@
 using namespace tw;
 
 namespace {
-
-using K = TreeItemKind;
-
-// Items by screen: index, tooltip, routine, picture subject, left, top,
-// width, height, kind, dotted.
-const TreeItem kItems1[] = {
-    {0, "Bowman", &ShowInfoBowman, "Bowman", 2040, 1440, 750, 750, K::Unit, true},
-    {1, "Improved Bowman (Research)", &ShowInfoImprovedBowman, "Improved Bowman", 2040, 2760, 750, 750, K::Unit, true},
-    {2, "Composite Bowman (Upgrade)", &ShowInfoCompositeBowman, "Composite Bowman", 2040, 3960, 750, 750, K::Unit, true},
-    {3, "Chariot Archer", &ShowInfoChariotArcher, "Chariot Archer", 1080, 2760, 750, 750, K::Unit, true},
-    {4, "Elephant Archer", &ShowInfoElephantArcher, "Elephant Archer", 1080, 5160, 750, 750, K::Unit, true},
-    {5, "Horse Archer", &ShowInfoHorseArcher, "Horse Archer", 2040, 5160, 750, 750, K::Unit, true},
-    {6, "Heavy Horse Archer (Upgrade)", &ShowInfoHeavyHorseArcher, "Heavy Horse Archer", 2040, 6360, 750, 750, K::Unit, true},
-    {7, "Slinger (RoR)", &ShowInfoSlinger, "Slinger", 4680, 1440, 750, 750, K::Expansion, true},
-    {10, "Stone Thrower", &ShowInfoStoneThrower, "Stone Thrower", 4200, 2760, 750, 750, K::Unit, false},
-    {11, "Catapult (Upgrade)", &ShowInfoCatapult, "Catapult", 4200, 5160, 750, 750, K::Unit, true},
-    {12, "Heavy Catapult (Upgrade)", &ShowInfoHeavyCatapult, "Heavy Catapult", 4200, 6360, 750, 750, K::Unit, true},
-    {13, "Ballista", &ShowInfoBallista, "Ballista", 3360, 5160, 750, 750, K::Unit, true},
-    {14, "Helepolis (Upgrade)", &ShowInfoHelepolis, "Helepolis", 3360, 6360, 750, 750, K::Unit, true},
-    {20, "Towncenter  (Tech)", &ShowInfoTowncenter, "Towncenter", 1080, 120, 750, 750, K::Building, false},
-    {21, "Barracks (Tech)", &ShowInfoBarracks, "Barracks", 4680, 120, 765, 750, K::Building, false},
-    {22, "Archery Range (Tech)", &ShowInfoArcheryRange, "Archery Range", 1080, 1440, 750, 750, K::Building, false},
-    {23, "Siege Workshop (Tech)", &ShowInfoSiegeWorkshop, "Siege Workshop", 3360, 2760, 750, 750, K::Building, false},
-    {30, "Clubman", &ShowInfoClubman, "Clubman", 5520, 120, 750, 750, K::Unit, false},
-    {31, "Axeman (Upgrade)", &ShowInfoAxeman, "Axeman", 5520, 1440, 750, 750, K::Unit, false},
-    {32, "Short Swordsman (Research)", &ShowInfoShortSwordsman, "Short Swordsman", 5520, 2760, 750, 750, K::Unit, false},
-    {33, "Broad Swordsman (Upgrade)", &ShowInfoBroadSwordsman, "Broad Swordsman", 5520, 3960, 750, 750, K::Unit, true},
-    {34, "Long Swordsman (Upgrade)", &ShowInfoLongSwordsman, "Long Swordsman", 5520, 5160, 750, 750, K::Unit, true},
-    {35, "Legion (Upgrade)", &ShowInfoLegion, "Legion", 5520, 6360, 750, 750, K::Unit, true},
-};
-
-const TreeItem kItems2[] = {
-    {0, "Towncenter (Tech)", &ShowInfoTowncenter, "Towncenter", 1200, 480, 750, 750, K::Building, false},
-    {1, "Barracks (Tech)", &ShowInfoBarracks, "Barracks", 2160, 480, 765, 750, K::Building, false},
-    {2, "Storage Pit (Tech, Upgrade)", &ShowInfoStoragePit, "Storage Pit", 8400, 480, 750, 750, K::Building, false},
-    {3, "Stable (Tech)", &ShowInfoStable, "Stable", 2160, 1800, 750, 750, K::Building, false},
-    {4, "Academy", &ShowInfoAcademy, "Academy", 4440, 3000, 750, 750, K::Building, true},
-    {5, nullptr, &ShowInfoWonder, "Wonder", 10080, 5400, 750, 750, K::NonTech, false},
-    {6, "Camel Rider (RoR)", &ShowInfoCamelRider, "Camel Rider", 2160, 3000, 750, 750, K::Expansion, true},
-    {7, "Armored Elephant (Upgrade, RoR)", &ShowInfoArmoredElephant, "Armored Elephant", 2160, 5400, 750, 750, K::Expansion, true},
-    {8, "Tower Shield (Upgrade, RoR)", &ShowInfoTowerShield, "Tower Shield", 8400, 5400, 750, 750, K::Expansion, true},
-    {9, "Scythe Chariot (Upgrade, RoR)", &ShowInfoScytheChariot, "Scythe Chariot", 1320, 5400, 750, 750, K::Expansion, true},
-    {20, "Hoplite", &ShowInfoHoplite, "Hoplite", 5280, 3000, 750, 750, K::Unit, true},
-    {21, "Phalanx (Upgrade)", &ShowInfoPhalanx, "Phalanx", 5280, 4200, 750, 750, K::Unit, true},
-    {22, "Centurion (Upgrade)", &ShowInfoCenturion, "Centurion", 5280, 5400, 750, 750, K::Unit, true},
-    {50, "Scout", &ShowInfoScout, "Scout", 3120, 1800, 750, 750, K::Unit, false},
-    {51, "Chariot", &ShowInfoChariot, "Chariot", 1320, 3000, 750, 750, K::Unit, true},
-    {52, "Cavalry", &ShowInfoCavalry, "Cavalry", 3120, 3000, 750, 750, K::Unit, true},
-    {53, "War Elephant", &ShowInfoWarElephant, "War Elephant", 2160, 4200, 750, 750, K::Unit, true},
-    {54, "Heavy Cavalry (Upgrade)", &ShowInfoHeavyCavalry, "Heavy Cavalry", 3120, 4200, 750, 750, K::Unit, true},
-    {55, "Cataphract (Upgrade)", &ShowInfoCataphract, "Cataphract", 3120, 5400, 750, 750, K::Unit, true},
-    {100, "Tool Working (Research)", &ShowInfoToolWorking, "Tool Working", 6720, 1800, 750, 750, K::Technology, false},
-    {101, "Leather Armor Infantry (Research)", &ShowInfoLeatherArmorInfantry, "Leather Armor Infantry", 7560, 1800, 750, 750, K::Technology, false},
-    {102, "Leather Armor Cavalry (Research)", &ShowInfoLeatherArmorCavalry, "Leather Armor Cavalry", 9240, 1800, 750, 750, K::Technology, false},
-    {103, "Leather Armor Archer (Research)", &ShowInfoLeatherArmorArchers, "Leather Armor Archers", 10080, 1800, 750, 750, K::Technology, false},
-    {104, "Metalworking (Upgrade)", &ShowInfoMetalWorking, "Metal Working", 6720, 3000, 750, 750, K::Technology, false},
-    {105, "Scale Armor Infantry (Upgrade)", &ShowInfoScaleArmorInfantry, "Scale Armor Infantry", 7560, 3000, 750, 750, K::Technology, false},
-    {106, "Bronze Shield Research)", &ShowInfoBronzeShield, "Bronze Shield", 8400, 3000, 750, 750, K::Technology, false},
-    {107, "Scale Armor Cavalry (Upgrade)", &ShowInfoScaleArmorCavalry, "Scale Armor Cavalry", 9240, 3000, 750, 750, K::Technology, false},
-    {108, "Scale Armor Archer (Upgrade)", &ShowInfoScaleArmorArchers, "Scale Armor Archers", 10080, 3000, 750, 750, K::Technology, false},
-    {109, "Metallurgy (Upgrade)", &ShowInfoMetallurgy, "Metallurgy", 6720, 4200, 750, 750, K::Technology, true},
-    {110, "Chain Mail Infantry (Upgrade)", &ShowInfoChainMailInfantry, "Chain Mail Infantry", 7560, 4200, 750, 750, K::Technology, true},
-    {111, "Iron Shield (Upgrade)", &ShowInfoIronShield, "Iron Shield", 8400, 4200, 735, 705, K::Technology, true},
-    {112, "Chain Mail Cavalry (Upgrade)", &ShowInfoChainMailCavalry, "Chain Mail Cavalry", 9240, 4200, 750, 750, K::Technology, true},
-    {113, "Chain Mail Archer (Upgrade)", &ShowInfoChainMailArchers, "Chain Mail Archers", 10080, 4200, 750, 750, K::Technology, true},
-};
-
-const TreeItem kItems3[] = {
-    {0, "Towncenter (Tech)", &ShowInfoTowncenter, "Towncenter", 1920, 600, 750, 750, K::Building, false},
-    {1, "Granary (Tech)", &ShowInfoGranary, "Granary", 3960, 600, 750, 750, K::Building, false},
-    {2, "Market (Tech)", &ShowInfoMarket, "Market", 2760, 1800, 750, 750, K::Building, false},
-    {3, "House (Non-Tech)", &ShowInfoHouse, "House", 2760, 600, 750, 750, K::NonTech, false},
-    {4, "Farm (Non-Tech)", &ShowInfoFarm, "Farm", 1920, 1800, 750, 750, K::NonTech, false},
-    {5, "Governement Center (Tech)", &ShowInfoGovernementCenter, "Governement Center", 7080, 4200, 750, 750, K::Building, false},
-    {6, "Towncenter (Tech)", &ShowInfoTowncenter, "Towncenter", 8040, 4200, 750, 750, K::Building, false},
-    {7, "Logistics (Upgrade, RoR)", &ShowInfoLogistics, "Logistics", 7080, 5160, 750, 750, K::Expansion, true},
-    {10, "Villager", &ShowInfoVillager, "Villager", 1080, 600, 750, 750, K::Unit, false},
-    {100, "Woodworking (Research)", &ShowInfoWoodWorking, "Wood Working", 1080, 3000, 750, 750, K::Technology, false},
-    {101, "Stone Mining (Research)", &ShowInfoStoneMining, "Stone Mining", 1920, 3000, 750, 750, K::Technology, false},
-    {102, "Gold Mining (Research)", &ShowInfoGoldMining, "Gold Mining", 3600, 3000, 750, 750, K::Technology, false},
-    {103, "Domestication (Research)", &ShowInfoDomestication, "Domestication", 4440, 3000, 750, 750, K::Technology, false},
-    {104, "Artisanship (Upgrade)", &ShowInfoArtisanship, "Artisanship", 1080, 4200, 750, 750, K::Technology, true},
-    {105, "The Wheel (Research)", &ShowInfoWheel, "Wheel", 2760, 4200, 750, 750, K::Technology, true},
-    {106, "Plow (Upgrade)", &ShowInfoPlow, "Plow", 4440, 4200, 750, 750, K::Technology, true},
-    {107, "Craftmanship (Upgrade)", &ShowInfoCraftsmanship, "Craftsmanship", 1080, 6360, 750, 750, K::Technology, true},
-    {108, "Siegecraft (Upgrade)", &ShowInfoSiegecraft, "Siegecraft", 1920, 6360, 750, 735, K::Technology, true},
-    {109, "Coinage (Upgrade)", &ShowInfoCoinage, "Coinage", 3600, 6360, 750, 750, K::Technology, true},
-    {110, "Irrigation (Upgrade)", &ShowInfoIrrigation, "Irrigation", 4440, 6360, 750, 750, K::Technology, true},
-    {111, "Nobility (Research)", &ShowInfoNobility, "Nobility", 6240, 5160, 750, 750, K::Technology, true},
-    {112, "Writing (Research)", &ShowInfoWriting, "Writing", 8040, 5160, 750, 750, K::Technology, false},
-    {113, "Architecture (Research)", &ShowInfoArchitecture, "Architecture", 8880, 5160, 750, 750, K::Technology, true},
-    {114, "Engineering (Research)", &ShowInfoEngineering, "Engineering", 6240, 6360, 750, 750, K::Technology, true},
-    {115, "Aristocracy (Research)", &ShowInfoAristocracy, "Aristocracy", 7080, 6360, 750, 750, K::Technology, true},
-    {116, "Alchemy (Research)", &ShowInfoAlchemy, "Alchemy", 8040, 6360, 750, 750, K::Technology, true},
-    {117, "Ballistics (Research)", &ShowInfoBallistics, "Ballistics", 8880, 6360, 750, 750, K::Technology, true},
-};
-
-const TreeItem kItems4[] = {
-    {0, "Towncenter (Tech)", &ShowInfoTowncenter, "Towncenter", 1080, 480, 750, 750, K::Building, false},
-    {1, "Granary (Tech)", &ShowInfoGranary, "Granary", 6120, 480, 750, 750, K::Building, false},
-    {2, "Market (Tech)", &ShowInfoMarket, "Market", 2640, 1680, 750, 750, K::Building, false},
-    {3, "Dock (Tech)", &ShowInfoDock, "Dock", 8400, 480, 750, 750, K::Building, false},
-    {4, "Temple (Tech)", &ShowInfoTemple, "Temple", 2640, 2880, 750, 750, K::Building, true},
-    {5, "Martyrdom (Research, RoR)", &ShowInfoMartyrdom, "Martyrdom", 3480, 6120, 750, 750, K::Expansion, true},
-    {6, "Medicine (Research, RoR)", &ShowInfoMedicine, "Medicine", 2640, 6120, 750, 750, K::Expansion, true},
-    {7, "Fire Galley (RoR)", &ShowInfoFireGalley, "Fire Galley", 8400, 6120, 750, 750, K::Expansion, true},
-    {9, "Priest", &ShowInfoPriest, "Priest", 3480, 2880, 750, 750, K::Unit, true},
-    {10, "Fishing boat", &ShowInfoFishingBoat, "Fishing Boat", 7440, 480, 750, 750, K::Unit, false},
-    {11, "Fishing ship (Upgrade)", &ShowInfoFishingShip, "Fishing Ship", 7440, 2880, 750, 750, K::Unit, true},
-    {12, "Trade boat", &ShowInfoTradeBoat, "Trade Boat", 10080, 480, 750, 750, K::Unit, false},
-    {13, "Merchant ship (Upgrade)", &ShowInfoMerchantShip, "Merchant Ship", 10080, 2880, 750, 750, K::Unit, true},
-    {14, "Light transport", &ShowInfoLightTransport, "Light Transport", 7920, 1680, 750, 750, K::Unit, false},
-    {15, "Heavy transport (Upgrade)", &ShowInfoHeavyTransport, "Heavy Transport", 7920, 5280, 750, 750, K::Unit, true},
-    {16, "Scout ship", &ShowInfoScoutShip, "Scout Ship", 9240, 1680, 750, 750, K::Unit, false},
-    {17, "War galley (Upgrade)", &ShowInfoWarGalley, "War Galley", 9240, 2880, 750, 750, K::Unit, false},
-    {18, "Trireme (Upgrade)", &ShowInfoTrireme, "Trireme", 9240, 5280, 750, 750, K::Unit, true},
-    {19, "Catapult Trireme (Research)", &ShowInfoCatapultTrireme, "Catapult Trireme", 9240, 6120, 750, 750, K::Unit, true},
-    {20, "Juggernaught (Upgrade)", &ShowInfoJuggernaught, "Juggernaught", 10080, 6120, 735, 750, K::Unit, true},
-    {50, "Small wall  (Non-Tech, Research)", &ShowInfoSmallWall, "Small Wall", 5760, 1680, 750, 750, K::NonTech, false},
-    {51, "Medium wall  (Non-Tech, Upgrade)", &ShowInfoMediumWall, "Medium Wall", 5760, 2880, 750, 750, K::NonTech, false},
-    {52, "Fortification  (Non-Tech, Upgrade)", &ShowInfoFortification, "Fortification", 5760, 5280, 750, 750, K::NonTech, true},
-    {53, "Watch tower  (Non-Tech, Research)", &ShowInfoWatchTower, "Watch Tower", 6600, 1680, 750, 750, K::NonTech, false},
-    {54, "Sentry tower  (Non-Tech, Upgrade)", &ShowInfoSentryTower, "Sentry Tower", 6600, 2880, 750, 750, K::NonTech, false},
-    {55, "Guard tower  (Non-Tech, Upgrade)", &ShowInfoGuardTower, "Guard Tower", 6600, 5280, 750, 750, K::NonTech, true},
-    {56, "Ballista tower  (Non-Tech, Upgrade)", &ShowInfoBallistaTower, "Ballista Tower", 6600, 6120, 750, 750, K::NonTech, true},
-    {100, "Polytheism (Research)", &ShowInfoPolytheism, "Polytheism", 1800, 4080, 750, 750, K::Technology, true},
-    {101, "Mysticim (Research)", &ShowInfoMysticim, "Mysticim", 3480, 4080, 750, 750, K::Technology, true},
-    {102, "Astrology (Research)", &ShowInfoAstrology, "Astrology", 4320, 4080, 750, 750, K::Technology, true},
-    {103, "Monotheism (Research)", &ShowInfoMonotheism, "Monotheism", 1800, 5280, 750, 750, K::Technology, true},
-    {104, "Afterlife (Research)", &ShowInfoAfterlife, "Afterlife", 2640, 5280, 750, 750, K::Technology, true},
-    {105, "Jihad (Research)", &ShowInfoJihad, "Jihad", 3480, 5280, 750, 750, K::Technology, true},
-    {106, "Fanactism (Research)", &ShowInfoFanaticism, "Fanaticism", 4320, 5280, 750, 750, K::Technology, true},
-};
-
 
 // Connector networks, one group per network; each segment runs from a frame
 // edge or another segment of its network to a frame edge.
@@ -263,13 +129,13 @@ const TreeSegment kLines4[] = {
 
 const TreeScreenDesign kScreens[kTreeScreens] = {
     {1, "Full Tech Tree (1/4)", 6330, 7890, 7320, nullptr, "Go to Full Tech Tree (2/4)",
-     {120, 1440, 2760, 5160}, 6240, {1080, 2520, 4920, 7200}, kItems1, kLines1},
+     {120, 1440, 2760, 5160}, 6240, {1080, 2520, 4920, 7200}, treeItems(1), kLines1},
     {2, "Full Tech Tree (2/4)", 10890, 6960, 6360, "Go to Full Tech Tree (1/4)", "Go to Full Tech Tree (3/4)",
-     {480, 1800, 3000, 4200}, 10800, {1560, 2760, 3960, 6240}, kItems2, kLines2},
+     {480, 1800, 3000, 4200}, 10800, {1560, 2760, 3960, 6240}, treeItems(2), kLines2},
     {3, "Full Tech Tree (3/4)", 9660, 7965, 7320, "Go to Full Tech Tree (2/4)", "Go to Full Tech Tree (4/4)",
-     {600, 1800, 4200, 6360}, 9600, {1560, 3960, 6120, 7200}, kItems3, kLines3},
+     {600, 1800, 4200, 6360}, 9600, {1560, 3960, 6120, 7200}, treeItems(3), kLines3},
     {4, "Full Tech Tree (4/4)", 10935, 7665, 7080, "Return to Full Tech Tree (3/4)", nullptr,
-     {480, 1680, 2880, 5280}, 10800, {1440, 2640, 5040, 6960}, kItems4, kLines4},
+     {480, 1680, 2880, 5280}, 10800, {1440, 2640, 5040, 6960}, treeItems(4), kLines4},
 };
 
 const char* const kAgeNames[4] = {"Stone Age", "Tool Age", "Bronze Age", "Iron Age"};
@@ -294,10 +160,10 @@ QString text(const char* s)
     return QString::fromLatin1(s);
 }
 
-CommandButton* treeButton(FormWindow* w, const char* picture, const QString& tooltip, int left, int top)
+CommandButton* treeButton(FormWindow* w, const char* picture, const QString& tooltip, int left, int top,
+                          Handler onClick)
 {
-    auto* b = new CommandButton(w);
-    place(b, left, top, kButtonWidth, kButtonHeight);
+    auto* b = commandButton(w, {}, left, top, kButtonWidth, kButtonHeight, std::move(onClick));
     b->setPicture(artPicture(QStringLiteral("button/") + text(picture), twipsSize(kButtonWidth - 90, kButtonHeight - 90)));
     b->setToolTip(tooltip);
     return b;
@@ -323,16 +189,6 @@ const TreeScreenDesign& treeScreenDesign(int screen)
     return kScreens[std::clamp(screen, 1, kTreeScreens) - 1];
 }
 
-const TreeItem* findTreeItem(int screen, int index)
-{
-    if (screen < 1 || screen > kTreeScreens)
-        return nullptr;
-    for (const TreeItem& item : kScreens[screen - 1].items)
-        if (item.index == index)
-            return &item;
-    return nullptr;
-}
-
 TreeScreen& treeScreen(int screen)
 {
     switch (screen) {
@@ -349,7 +205,8 @@ TreeScreen::TreeScreen(int screen)
                        .minButton = true,
                        .clientWidth = treeScreenDesign(screen).clientWidth,
                        .clientHeight = treeScreenDesign(screen).clientHeight,
-                       .fontPoints = 12}),
+                       .fontPoints = 12,
+                       .opening = {.mainScreenPicture = true, .cursorRule = true, .quickStartExit = true}}),
       screen_(screen)
 {
 }
@@ -401,16 +258,14 @@ void TreeScreen::createControls(TreeControls& c, FormWindow* w)
         c.Shape1.set(index, frame);
     }
 
-    c.Command1 = treeButton(w, "main screen", QStringLiteral("Return to the main screen"), kCommand1Left, d.buttonTop);
-    c.Command1->hooks.onClick = [this] { Command1_Click(); };
-    if (d.prevTooltip) {
-        c.PrevScreenCommand = treeButton(w, "previous screen", text(d.prevTooltip), kPrevLeft, d.buttonTop);
-        c.PrevScreenCommand->hooks.onClick = [this] { PrevScreenCommand_Click(); };
-    }
-    if (d.nextTooltip) {
-        c.NextScreenCommand = treeButton(w, "next screen", text(d.nextTooltip), kNextLeft, d.buttonTop);
-        c.NextScreenCommand->hooks.onClick = [this] { NextScreenCommand_Click(); };
-    }
+    c.Command1 = treeButton(w, "main screen", QStringLiteral("Return to the main screen"), kCommand1Left,
+                            d.buttonTop, [this] { Command1_Click(); });
+    if (d.prevTooltip)
+        c.PrevScreenCommand = treeButton(w, "previous screen", text(d.prevTooltip), kPrevLeft, d.buttonTop,
+                                         [this] { PrevScreenCommand_Click(); });
+    if (d.nextTooltip)
+        c.NextScreenCommand = treeButton(w, "next screen", text(d.nextTooltip), kNextLeft, d.buttonTop,
+                                         [this] { NextScreenCommand_Click(); });
 
     if (screen_ == 1) {
         c.WelkeCiv = new Label(w);
@@ -429,13 +284,15 @@ void TreeScreen::createControls(TreeControls& c, FormWindow* w)
     }
 }
 
+std::vector<QWidget*> TreeScreen::cursorControls()
+{
+    TreeControls& c = ui();
+    return {c.Command1, c.PrevScreenCommand, c.NextScreenCommand};
+}
+
 void TreeScreen::Form_Load()
 {
-    FormWindow* w = window();
     TreeControls& c = ui();
-    w->setPicture(mainScreenPicture());
-
-    applyMultipleCursors(w, {c.Command1, c.PrevScreenCommand, c.NextScreenCommand});
     if (!multipleCursors()) {
         for (const auto& [index, image] : c.InfImage)
             image->setCursor(Qt::ArrowCursor);
@@ -447,11 +304,6 @@ void TreeScreen::Form_Load()
         ImageBox* age = c.AgeImage(i);
         age->setToolTip(age->toolTip() + text(kAgeCosts[i]));
     }
-}
-
-void TreeScreen::Form_Unload()
-{
-    endProgramIfMainScreenHidden();
 }
 
 void TreeScreen::setFrameWidth(int index, int width)
@@ -470,25 +322,19 @@ void TreeScreen::InfImage_Click(int index)
     if (!item)
         return;
     form<FullTechTree>().ui().HebbenCheck->setValue(frameWidth(index) == 2);
-    item->opens();
+    showInfoSubject(text(item->subject));
 }
 
 void TreeScreen::AgeImage_Click(int index)
 {
-    switch (index) {
-    case 0: ShowInfoStoneAge(); break;
-    case 1: ShowInfoToolAge(); break;
-    case 2: ShowInfoBronzeAge(); break;
-    case 3: ShowInfoIronAge(); break;
-    default: break;
-    }
+    showInfoAge(index);
 }
 
 void TreeScreen::NextScreenCommand_Click()
 {
     if (screen_ >= kTreeScreens)
         return;
-    form<OpstartForm>().setWindowState(WindowState::Minimized);
+    mainScreen().setWindowState(WindowState::Minimized);
     setWindowState(WindowState::Minimized);
     TreeScreen& next = treeScreen(screen_ + 1);
     next.Show();
@@ -499,7 +345,7 @@ void TreeScreen::PrevScreenCommand_Click()
 {
     if (screen_ <= 1)
         return;
-    form<OpstartForm>().setWindowState(WindowState::Minimized);
+    mainScreen().setWindowState(WindowState::Minimized);
     setWindowState(WindowState::Minimized);
     // The previous screen is shown as well as restored, so the player is
     // never left without a tree window when that screen was closed meanwhile.
@@ -517,7 +363,7 @@ void TreeScreen::Command1_Click()
     }
     form<GatheringRatesForm>().Unload();
     form<ResourcesForm>().Unload();
-    form<OpstartForm>().setWindowState(WindowState::Normal);
+    mainScreen().setWindowState(WindowState::Normal);
 }
 
 QPixmap treeItemPicture(int screen, int index)

@@ -4,6 +4,7 @@
 // means the item is available to the civilization the tree is marked for,
 // width 1 that it is not. Screen 1 also holds the state the information
 // window reads: WelkeCiv, HebbenCheck and the hidden age pictures AgeImage2.
+#include "core/treeitems.h"
 #include "runtime/controls.h"
 #include "runtime/form.h"
 
@@ -12,20 +13,8 @@
 
 #include <span>
 
-// What kind of subject an item is; it sets the frame's colour.
-enum class TreeItemKind { Building, Unit, Expansion, Technology, NonTech };
-QColor treeFrameColor(TreeItemKind kind);
-
-// One item of a screen, in twips.
-struct TreeItem {
-    int index;
-    const char* tooltip;  // nullptr: no tooltip
-    void (*opens)();      // the show-information routine a click calls
-    const char* subject;  // the picture is "item/<subject>"
-    int left, top, width, height;
-    TreeItemKind kind;
-    bool dotted;          // drawn dotted when the frame is thin
-};
+// The colour of an item's frame.
+QColor treeFrameColor(tw::TreeItemKind kind);
 
 // A straight connector segment between frame edges, in twips.
 struct TreeSegment {
@@ -43,13 +32,10 @@ struct TreeScreenDesign {
     int ageTops[4];
     int lineRight;
     int lineTops[4];
-    std::span<const TreeItem> items;
+    std::span<const tw::TreeItem> items;  // core/treeitems.h
     std::span<const TreeSegment> connectors;
 };
 const TreeScreenDesign& treeScreenDesign(int screen);  // 1 to 4
-const TreeItem* findTreeItem(int screen, int index);   // nullptr when not on the screen
-
-inline constexpr int kTreeScreens = 4;
 
 struct TreeControls {
     tw::PictureBox* Picture1 = nullptr;            // the age strip
@@ -86,8 +72,8 @@ public:
 
 protected:
     void createControls(TreeControls& c, tw::FormWindow* w) override;
+    std::vector<QWidget*> cursorControls() override;
     void Form_Load() override;
-    void Form_Unload() override;
 
 private:
     int screen_;

@@ -4,15 +4,11 @@
 #include "infoform.h"
 #include "resourcesform.h"
 
-#include "app/opstartform.h"
 #include "core/civcontext.h"
 #include "runtime/art.h"
-#include "runtime/cursors.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
 #include "runtime/twips.h"
-
-#include <QEvent>
 
 using namespace tw;
 using gathering::Rate;
@@ -23,28 +19,6 @@ constexpr int kFrameWidth = 2175;
 constexpr int kFrameHeight = 1215;
 constexpr int kPictureSize = 750;
 constexpr int kRateLeft = 1800, kRateTop = 360, kRateWidth = 345, kRateHeight = 240;
-
-// Runs fn on every mouse move the window itself receives: moves over its
-// background, and moves no control under the mouse took.
-class WindowMoves : public QObject {
-public:
-    WindowMoves(QWidget* window, std::function<void()> fn) : QObject(window), fn_(std::move(fn))
-    {
-        window->setMouseTracking(true);
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseMove && watched == parent())
-            safely(fn_);
-        return false;
-    }
-
-private:
-    std::function<void()> fn_;
-};
 
 Frame* makeFrame(QWidget* w, const char* caption, int left, int top, int height)
 {
@@ -107,7 +81,8 @@ GatheringRatesForm::GatheringRatesForm()
                        .left = 135,
                        .top = 825,
                        .clientWidth = 4680,
-                       .clientHeight = 5880})
+                       .clientHeight = 5880,
+                       .opening = {.mainScreenPicture = true, .cursorRule = true}})
 {
 }
 
@@ -165,7 +140,15 @@ void GatheringRatesForm::createControls(GatheringRatesFormControls& c, FormWindo
         picture->hooks.onClick = [this, resource = resource] { ResourcePicture_Click(resource); };
     }
     watchMouseMoves(c.Picture1, [](QPoint) {});
-    new WindowMoves(w, [this] { Form_MouseMove(); });
+    watchWindowMoves(w, [this] { Form_MouseMove(); });
+}
+
+std::vector<QWidget*> GatheringRatesForm::cursorControls()
+{
+    std::vector<QWidget*> pictures;
+    for (const auto& [picture, resource] : ui().pictures())
+        pictures.push_back(picture);
+    return pictures;
 }
 
 void GatheringRatesForm::Form_Load()
@@ -174,13 +157,7 @@ void GatheringRatesForm::Form_Load()
     window()->setGeometry(QRect(twipsPoint(135, 825), window()->size()));
 
     auto& c = ui();
-    setPicture(mainScreenPicture());
     c.FarmImage->setPicture(treeItemPicture(3, 4));
-
-    std::vector<QWidget*> pictures;
-    for (const auto& [picture, resource] : c.pictures())
-        pictures.push_back(picture);
-    applyMultipleCursors(window(), pictures);
 
     // The villager of the civilization the information window describes.
     InfoForm& info = form<InfoForm>();

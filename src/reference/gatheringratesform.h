@@ -67,6 +67,7 @@ public:
 
 protected:
     void createControls(GatheringRatesFormControls& c, tw::FormWindow* w) override;
+    std::vector<QWidget*> cursorControls() override;
     void Form_Load() override;
     void Form_Unload() override;
 };

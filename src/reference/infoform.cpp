@@ -1,15 +1,14 @@
 #include "infoform.h"
 
+#include "chooserview.h"
 #include "fulltechtree.h"
 #include "gatheringratesform.h"
 #include "resourcesform.h"
 
-#include "app/buildingsform.h"
-#include "app/opstartform.h"
-#include "chooser/hoofdform.h"
 #include "core/errors.h"
 #include "core/infomenus.h"
 #include "runtime/art.h"
+#include "runtime/buildingsform.h"
 #include "runtime/cursors.h"
 #include "runtime/msgbox.h"
 #include "runtime/palette.h"
@@ -44,6 +43,21 @@ Label* whiteLabel(QWidget* parent, const QString& caption, const QString& tip)
     return l;
 }
 
+// Runs step; a missing folder shows its error, any other failure the text otherwise.
+void reportingMissingFolder(const std::function<void()>& step, const QString& otherwise)
+{
+    try {
+        step();
+    } catch (const RuntimeError& e) {
+        if (e.number() == ErrPathNotFound)
+            msgBox(QStringLiteral("Error: ") + e.description(), MsgButtons::OkOnly, MsgIcon::Critical);
+        else
+            msgBox(otherwise, MsgButtons::OkOnly, MsgIcon::None);
+    } catch (const std::exception&) {
+        msgBox(otherwise, MsgButtons::OkOnly, MsgIcon::None);
+    }
+}
+
 } // namespace
 
 InfoForm::InfoForm()
@@ -54,7 +68,8 @@ InfoForm::InfoForm()
                        .left = 2610,
                        .top = 660,
                        .clientWidth = kBodyWidth,
-                       .clientHeight = kBodyHeight + kMenuTwips})
+                       .clientHeight = kBodyHeight + kMenuTwips,
+                       .opening = {.at = OpeningAt::Activate, .mainScreenPicture = true}})
 {
 }
 
@@ -365,7 +380,7 @@ void InfoForm::applyWrites(const Writes& writes)
             if (w.target == u"FullTechTree.HebbenCheck")
                 form<FullTechTree>().ui().HebbenCheck->setValue(false);
             else if (w.target == u"HoofdForm.HebbenCheck")
-                form<HoofdForm>().ui().HebbenCheck->setValue(false);
+                chooserView().untickHasItem();
             else
                 raiseError(ErrInternal);
             break;
@@ -414,13 +429,7 @@ NaamCivInputs InfoForm::naamCivInputs()
     auto& tree = form<FullTechTree>().ui();
     in.welkeCiv = tree.WelkeCiv->caption();
     in.treeHas = tree.HebbenCheck->value();
-    auto& chooser = form<HoofdForm>().ui();
-    for (int i = 0; i < 16; ++i) {
-        OptionButton* b = chooser.CivCheck(i);
-        in.civSelected[i] = b->value();
-        in.civCaptions[i] = b->text();
-    }
-    in.chooserHas = chooser.HebbenCheck->value();
+    chooserView().readCivilizations(in);
     in.current = ui().NameCiv->caption();
     return in;
 }
@@ -497,19 +506,14 @@ void InfoForm::BuildingPicture_Click()
     const QString file = buildingPictureFile(ui().BuildingLabel->caption());
     if (file.isEmpty())
         return;
-    try {
-        Buildings& pictures = form<Buildings>();
-        pictures.loadPicture(file);
-        pictures.sizeToPicture();
-        pictures.Show();
-    } catch (const RuntimeError& e) {
-        if (e.number() == ErrPathNotFound)
-            msgBox(QStringLiteral("Error: ") + e.description(), MsgButtons::OkOnly, MsgIcon::Critical);
-        else
-            msgBox(QStringLiteral("Unecpected error"), MsgButtons::OkOnly, MsgIcon::None);
-    } catch (const std::exception&) {
-        msgBox(QStringLiteral("Unecpected error"), MsgButtons::OkOnly, MsgIcon::None);
-    }
+    reportingMissingFolder(
+        [&file] {
+            Buildings& pictures = form<Buildings>();
+            pictures.loadPicture(file);
+            pictures.sizeToPicture();
+            pictures.Show();
+        },
+        QStringLiteral("Unecpected error"));
 }
 
 const QStringList& InfoForm::unitChainKeys()
@@ -565,17 +569,7 @@ void InfoForm::Form_Activate()
     c.ExitCommand->setCursor(aboutButtonCursor());
     c.NameCiv->setCaption(trimSpaces(c.NameCiv->caption()));
     ExactSpeed2 = QStringLiteral("0");
-    setPicture(mainScreenPicture());
-    try {
-        fill();
-    } catch (const RuntimeError& e) {
-        if (e.number() == ErrPathNotFound)
-            msgBox(QStringLiteral("Error: ") + e.description(), MsgButtons::OkOnly, MsgIcon::Critical);
-        else
-            msgBox(kUnexpectedError, MsgButtons::OkOnly, MsgIcon::None);
-    } catch (const std::exception&) {
-        msgBox(kUnexpectedError, MsgButtons::OkOnly, MsgIcon::None);
-    }
+    reportingMissingFolder([this] { fill(); }, kUnexpectedError);
 }
 
 void InfoForm::startFromLayout()
@@ -663,8 +657,7 @@ void InfoForm::ExitCommand_Click()
 
 void InfoForm::Form_Unload()
 {
-    if (form<HoofdForm>().isLoaded())
-        form<HoofdForm>().setEnabled(true);
+    chooserView().enableIfLoaded();
     for (Form* f : std::initializer_list<Form*>{&form<FullTechTree>(), &form<FullTechTree2>(), &form<FullTechTree3>(),
                                                 &form<FullTechTree4>()})
         if (f->isLoaded())

@@ -147,13 +147,7 @@ const std::vector<InfoOnEntry>& infoOnEntries()
 
 void MEInfoOnAge_Click(int index)
 {
-    switch (index) {
-    case 0: ShowInfoStoneAge(); break;
-    case 1: ShowInfoToolAge(); break;
-    case 2: ShowInfoBronzeAge(); break;
-    case 3: ShowInfoIronAge(); break;
-    default: break;
-    }
+    showInfoAge(index);
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #include "resourcesform.h"
 
-#include "app/buildingsform.h"
 #include "core/errors.h"
 #include "core/resourcearticles.h"
+#include "runtime/buildingsform.h"
 #include "runtime/msgbox.h"
 #include "runtime/twips.h"
 

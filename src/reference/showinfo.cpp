@@ -9,17 +9,6 @@ using namespace tw::info;
 
 namespace {
 
-std::vector<const char*> templateSteps(Layout layout)
-{
-    std::vector<const char*> steps;
-    for (Layout l = layout; l != Layout::None;) {
-        const LayoutTemplate& t = layoutTemplate(l);
-        steps.insert(steps.end(), t.steps.begin(), t.steps.end());
-        l = t.then;
-    }
-    return steps;
-}
-
 void runTemplate(Layout layout)
 {
     InfoForm& info = form<InfoForm>();
@@ -40,6 +29,17 @@ void showInfoSubject(const QString& key)
     info.setCaption(QStringLiteral("Information on ") + key);
     info.applyWrites(opWrites(r->after));
     runTemplate(r->then);
+}
+
+void showInfoAge(int index)
+{
+    switch (index) {
+    case 0: ShowInfoStoneAge(); break;
+    case 1: ShowInfoToolAge(); break;
+    case 2: ShowInfoBronzeAge(); break;
+    case 3: ShowInfoIronAge(); break;
+    default: break;
+    }
 }
 
 void LayoutBuildingInfo() { runTemplate(Layout::Building); }

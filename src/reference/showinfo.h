@@ -8,6 +8,9 @@
 
 // Runs the routine of a subject key; a key without a routine does nothing.
 void showInfoSubject(const QString& key);
+// The age routines by index, 0 the Stone Age to 3 the Iron Age; another
+// index does nothing.
+void showInfoAge(int index);
 
 // The layout templates. Each applies its steps to the information window,
 // whose caption already holds the subject, and ends by showing it.

@@ -21,37 +21,155 @@ void callSafely(const Handler& fn)
         safely(fn);
 }
 
-void pressHooks(MouseHooks& h, QMouseEvent* e)
-{
-    if (h.onMouseDown) {
-        const Qt::MouseButton b = e->button();
-        const QPoint pos = e->position().toPoint();
-        safely([&] { h.onMouseDown(b, pos); });
-    }
-}
+// How a control's own handling and its hooks meet.
+enum class MouseKind {
+    Caption,  // a label: the hooks after its own release and double click
+    Picture,  // an image: presses, releases and double clicks are the hooks' alone
+    Button,   // command, check and option buttons: a move reaches the hook, then the button
+    Frame,    // a frame: a watched move is the hook's alone
+    Text,     // a text box: moves only, over the box and its text area
+};
 
-bool moveHooks(MouseHooks& h, QMouseEvent* e)
-{
-    if (!h.onMouseMove)
+// Forwards the mouse events of one control to its hooks. A double click
+// reaches the mouse-down hook as the control's own press does.
+class MouseForwarder : public QObject {
+public:
+    MouseForwarder(QWidget* control, MouseHooks& hooks, MouseKind kind)
+        : QObject(control), control_(control), hooks_(hooks), kind_(kind)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            return press(static_cast<QMouseEvent*>(e));
+        case QEvent::MouseButtonDblClick:
+            return doubleClick(watched, static_cast<QMouseEvent*>(e));
+        case QEvent::MouseButtonRelease:
+            return release(watched, static_cast<QMouseEvent*>(e));
+        case QEvent::MouseMove:
+            return move(static_cast<QMouseEvent*>(e));
+        default:
+            return false;
+        }
+    }
+
+private:
+    void down(QMouseEvent* e)
+    {
+        if (hooks_.onMouseDown) {
+            const Qt::MouseButton b = e->button();
+            const QPoint pos = e->position().toPoint();
+            safely([&] { hooks_.onMouseDown(b, pos); });
+        }
+    }
+
+    void up(QMouseEvent* e)
+    {
+        if (hooks_.onMouseUp) {
+            const Qt::MouseButton b = e->button();
+            const QPoint pos = e->position().toPoint();
+            safely([&] { hooks_.onMouseUp(b, pos); });
+        }
+        if (e->button() == Qt::LeftButton && control_->rect().contains(e->position().toPoint()))
+            callSafely(hooks_.onClick);
+    }
+
+    // True: the event is the hooks' alone.
+    bool press(QMouseEvent* e)
+    {
+        if (kind_ == MouseKind::Text)
+            return false;
+        down(e);
+        if (kind_ != MouseKind::Picture)
+            return false;
+        e->accept();
+        return true;
+    }
+
+    bool doubleClick(QObject* watched, QMouseEvent* e)
+    {
+        switch (kind_) {
+        case MouseKind::Picture:
+            callSafely(hooks_.onDblClick);
+            e->accept();
+            return true;
+        case MouseKind::Caption:
+            down(e);
+            watched->event(e);
+            callSafely(hooks_.onDblClick);
+            return true;
+        case MouseKind::Button:
+        case MouseKind::Frame:
+            down(e);
+            return false;
+        case MouseKind::Text:
+            return false;
+        }
         return false;
-    const QPoint pos = e->position().toPoint();
-    safely([&] { h.onMouseMove(pos); });
-    e->accept();
-    return true;
-}
-
-void releaseHooks(MouseHooks& h, QWidget* w, QMouseEvent* e)
-{
-    if (h.onMouseUp) {
-        const Qt::MouseButton b = e->button();
-        const QPoint pos = e->position().toPoint();
-        safely([&] { h.onMouseUp(b, pos); });
     }
-    if (e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint()))
-        callSafely(h.onClick);
-}
+
+    bool release(QObject* watched, QMouseEvent* e)
+    {
+        switch (kind_) {
+        case MouseKind::Picture:
+            up(e);
+            e->accept();
+            return true;
+        case MouseKind::Caption:
+            watched->event(e);
+            up(e);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool move(QMouseEvent* e)
+    {
+        if (!hooks_.onMouseMove)
+            return false;
+        const QPoint pos = e->position().toPoint();
+        safely([&] { hooks_.onMouseMove(pos); });
+        e->accept();
+        // A button or a text box sees the move too (and passes it on when idle).
+        return kind_ != MouseKind::Button && kind_ != MouseKind::Text;
+    }
+
+    QWidget* control_;
+    MouseHooks& hooks_;
+    MouseKind kind_;
+};
+
+class WindowMoves : public QObject {
+public:
+    WindowMoves(QWidget* window, Handler onMove) : QObject(window), onMove_(std::move(onMove))
+    {
+        window->setMouseTracking(true);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseMove && watched == parent())
+            callSafely(onMove_);
+        return false;
+    }
+
+private:
+    Handler onMove_;
+};
 
 } // namespace
+
+void watchWindowMoves(QWidget* window, Handler onMove)
+{
+    new WindowMoves(window, std::move(onMove));
+}
 
 QString shownLineBreaks(const QString& text)
 {
@@ -82,6 +200,7 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(parent)
     setAttribute(Qt::WA_TranslucentBackground, false);
     setAutoFillBackground(false);
     setText(caption);
+    new MouseForwarder(this, hooks, MouseKind::Caption);
 }
 
 void Label::setCaption(const QString& caption)
@@ -108,45 +227,18 @@ void Label::setUnderline(bool on)
         adjustSize();
 }
 
-void Label::mousePressEvent(QMouseEvent* e)
-{
-    pressHooks(hooks, e);
-    QLabel::mousePressEvent(e);
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* e)
-{
-    QLabel::mouseReleaseEvent(e);
-    releaseHooks(hooks, this, e);
-}
-
-void Label::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!moveHooks(hooks, e))
-        QLabel::mouseMoveEvent(e);
-}
-
-void Label::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    QLabel::mouseDoubleClickEvent(e);
-    callSafely(hooks.onDblClick);
-}
-
 // ---------------------------------------------------------------- ImageBox
 
-ImageBox::ImageBox(QWidget* parent, bool stretch) : QWidget(parent), stretch_(stretch) {}
+ImageBox::ImageBox(QWidget* parent, bool stretch) : QWidget(parent), stretch_(stretch)
+{
+    new MouseForwarder(this, hooks, MouseKind::Picture);
+}
 
 void ImageBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     if ((!stretch_ || autoSize_) && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
-    update();
-}
-
-void ImageBox::setStretch(bool on)
-{
-    stretch_ = on;
     update();
 }
 
@@ -173,36 +265,22 @@ void ImageBox::paintEvent(QPaintEvent*)
     }
 }
 
-void ImageBox::mousePressEvent(QMouseEvent* e)
-{
-    pressHooks(hooks, e);
-    e->accept();
-}
-
-void ImageBox::mouseReleaseEvent(QMouseEvent* e)
-{
-    releaseHooks(hooks, this, e);
-    e->accept();
-}
-
-void ImageBox::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!moveHooks(hooks, e))
-        QWidget::mouseMoveEvent(e);
-}
-
-void ImageBox::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    callSafely(hooks.onDblClick);
-    e->accept();
-}
-
 // ----------------------------------------------------------- CommandButton
 
 CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent)
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { callSafely(hooks.onClick); });
+    new MouseForwarder(this, hooks, MouseKind::Button);
+}
+
+CommandButton* commandButton(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                             Handler onClick)
+{
+    auto* b = new CommandButton(parent, caption);
+    place(b, left, top, width, height);
+    b->hooks.onClick = std::move(onClick);
+    return b;
 }
 
 void CommandButton::setPicture(const QPixmap& picture)
@@ -211,23 +289,12 @@ void CommandButton::setPicture(const QPixmap& picture)
     setIconSize(picture.deviceIndependentSize().toSize());
 }
 
-void CommandButton::mousePressEvent(QMouseEvent* e)
-{
-    pressHooks(hooks, e);
-    QPushButton::mousePressEvent(e);
-}
-
-void CommandButton::mouseMoveEvent(QMouseEvent* e)
-{
-    moveHooks(hooks, e);
-    QPushButton::mouseMoveEvent(e);
-}
-
 // ---------------------------------------------------------------- CheckBox
 
 CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent)
 {
     connect(this, &QCheckBox::toggled, this, [this](bool) { callSafely(hooks.onClick); });
+    new MouseForwarder(this, hooks, MouseKind::Button);
 }
 
 void CheckBox::setStrikeThrough(bool on)
@@ -235,18 +302,6 @@ void CheckBox::setStrikeThrough(bool on)
     QFont f = font();
     f.setStrikeOut(on);
     setFont(f);
-}
-
-void CheckBox::mousePressEvent(QMouseEvent* e)
-{
-    pressHooks(hooks, e);
-    QCheckBox::mousePressEvent(e);
-}
-
-void CheckBox::mouseMoveEvent(QMouseEvent* e)
-{
-    moveHooks(hooks, e);
-    QCheckBox::mouseMoveEvent(e);
 }
 
 // ------------------------------------------------------------ OptionButton
@@ -268,6 +323,7 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButt
             callSafely(hooks.onClick);
         serial->second = -1;
     });
+    new MouseForwarder(this, hooks, MouseKind::Button);
 }
 
 void OptionButton::setValue(bool selected)
@@ -284,18 +340,6 @@ void OptionButton::setValue(bool selected)
     setAutoExclusive(exclusive);
 }
 
-void OptionButton::mousePressEvent(QMouseEvent* e)
-{
-    pressHooks(hooks, e);
-    QRadioButton::mousePressEvent(e);
-}
-
-void OptionButton::mouseMoveEvent(QMouseEvent* e)
-{
-    moveHooks(hooks, e);
-    QRadioButton::mouseMoveEvent(e);
-}
-
 // ------------------------------------------------------------------- Frame
 
 QColor buttonFace()
@@ -310,13 +354,7 @@ Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, paren
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
     setAutoFillBackground(true);
-}
-
-void Frame::setTransparent(bool on)
-{
-    transparent_ = on;
-    setAutoFillBackground(!on);
-    update();
+    new MouseForwarder(this, hooks, MouseKind::Frame);
 }
 
 void Frame::paintEvent(QPaintEvent*)
@@ -335,23 +373,10 @@ void Frame::paintEvent(QPaintEvent*)
         const QString shown = QString(caption).remove(u'&');
         const int w = fm.horizontalAdvance(shown) + 4;
         const QRect box(6, 0, std::min(w, width() - 8), fm.height());
-        if (!transparent_)
-            p.fillRect(box, palette().color(QPalette::Window));
+        p.fillRect(box, palette().color(QPalette::Window));
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(box.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
-}
-
-void Frame::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!moveHooks(hooks, e))
-        QGroupBox::mouseMoveEvent(e);
-}
-
-void Frame::mousePressEvent(QMouseEvent* e)
-{
-    pressHooks(hooks, e);
-    QGroupBox::mousePressEvent(e);
 }
 
 // ----------------------------------------------------------------- TextBox
@@ -363,6 +388,8 @@ TextBox::TextBox(QWidget* parent, bool readOnly) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUndoRedoEnabled(false);
+    // Moves over the text area reach the box through its viewport.
+    viewport()->installEventFilter(new MouseForwarder(this, hooks, MouseKind::Text));
 }
 
 void TextBox::setText(const QString& text)
@@ -386,12 +413,6 @@ void TextBox::appendText(const QString& more)
     end.movePosition(QTextCursor::End);
     end.insertText(shownLineBreaks(more));
     verticalScrollBar()->setValue(0);
-}
-
-void TextBox::mouseMoveEvent(QMouseEvent* e)
-{
-    moveHooks(hooks, e);
-    QPlainTextEdit::mouseMoveEvent(e);
 }
 
 // ------------------------------------------------------------- LineControl
@@ -486,12 +507,6 @@ int addItemSorted(QListWidget* box, const QString& item)
 QString comboText(const QComboBox* box)
 {
     return box->currentIndex() < 0 ? QString() : box->currentText();
-}
-
-QString listText(const QListWidget* box)
-{
-    const QListWidgetItem* item = box->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
 }
 
 QFont makeFont(const QString& family, double points, bool bold)

@@ -24,7 +24,8 @@ using MouseHandler = std::function<void(Qt::MouseButton button, QPoint pos)>;
 using MoveHandler = std::function<void(QPoint pos)>;
 using Handler = std::function<void()>;
 
-// Mouse hooks shared by the controls below.
+// Mouse hooks shared by the controls below; one event filter per control
+// forwards its mouse events to them.
 struct MouseHooks {
     MouseHandler onMouseDown;
     MouseHandler onMouseUp;
@@ -41,6 +42,10 @@ void watchMouseMoves(W* w, MoveHandler fn)
     w->hooks.onMouseMove = std::move(fn);
     w->setMouseTracking(true);
 }
+
+// Runs onMove on every mouse move the window itself receives: moves over its
+// free area, and moves no control under the mouse took.
+void watchWindowMoves(QWidget* window, Handler onMove);
 
 // The text shown for a caption, a message or a text box: each CR LF, LF CR, lone CR or
 // lone LF is one line break.
@@ -60,12 +65,6 @@ public:
     bool underline() const { return font().underline(); }
     MouseHooks hooks;
 
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-
 private:
     bool autoSize_ = false;
 };
@@ -79,7 +78,6 @@ public:
     explicit ImageBox(QWidget* parent, bool stretch = false);
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
-    void setStretch(bool on);
     bool stretch() const { return stretch_; }
     // A picture box's background and border (an image has none).
     void setBackground(const QColor& color);
@@ -90,10 +88,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     QPixmap picture_;
@@ -111,11 +105,11 @@ public:
     explicit CommandButton(QWidget* parent, const QString& caption = {});
     void setPicture(const QPixmap& picture);
     MouseHooks hooks;  // onClick runs on clicked()
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 };
+
+// A command button placed in twips inside parent; a click runs onClick.
+CommandButton* commandButton(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                             Handler onClick);
 
 // A check box: a change of value raises onClick (a program's change too);
 // setting the value it already has raises nothing. Right and middle presses
@@ -129,10 +123,6 @@ public:
     void setStrikeThrough(bool on);
     bool strikeThrough() const { return font().strikeOut(); }
     MouseHooks hooks;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 // An option button: becoming selected raises onClick (a program's change
@@ -146,30 +136,18 @@ public:
     void setValue(bool selected);
     bool value() const { return isChecked(); }
     MouseHooks hooks;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
-// A frame with an optional caption on its top edge, holding controls. It is
-// opaque in the button-face colour unless made transparent (then the window's
-// picture shows through and only the edge and caption are drawn).
+// A frame with an optional caption on its top edge, holding controls, opaque
+// in the button-face colour.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent, const QString& caption = {});
-    void setTransparent(bool on);
-    bool transparent() const { return transparent_; }
     MouseHooks hooks;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    bool transparent_ = false;
 };
 
 // The button-face colour of frames and plain controls.
@@ -188,9 +166,6 @@ public:
     // out the text already shown again.
     void appendText(const QString& more);
     MouseHooks hooks;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     QString text_;
@@ -275,8 +250,6 @@ int addItemSorted(QComboBox* box, const QString& item);
 int addItemSorted(QListWidget* box, const QString& item);
 // The text of a drop-down list: the chosen entry, "" when none is chosen.
 QString comboText(const QComboBox* box);
-// The text of a list box: the selected line, "" when none is.
-QString listText(const QListWidget* box);
 
 // A font by family and points.
 QFont makeFont(const QString& family, double points, bool bold = false);

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "cursors.h"
+#include "mainscreen.h"
 #include "msgbox.h"
 #include "twips.h"
 
@@ -201,7 +202,19 @@ void Form::Load()
         return;
     }
     placeForFirstShow();
+    runOpening(OpeningAt::Load);
     Form_Load();
+}
+
+void Form::runOpening(OpeningAt at)
+{
+    const Opening& o = style_.opening;
+    if (o.at != at)
+        return;
+    if (o.mainScreenPicture)
+        setPicture(mainScreenPicture());
+    if (o.cursorRule)
+        applyMultipleCursors(window_, cursorControls());
 }
 
 void Form::placeForFirstShow()
@@ -252,6 +265,8 @@ void Form::Unload()
         ~Reset() { flag = false; }
     } reset{unloading_};
     Form_Unload();
+    if (style_.opening.quickStartExit && !g_ended)
+        endProgramIfMainScreenHidden();
     if (g_ended)
         return;
     if (g_active == this)
@@ -407,6 +422,7 @@ void Form::activate()
     if (g_ended || !window_ || g_active == this)
         return;
     g_active = this;
+    runOpening(OpeningAt::Activate);
     Form_Activate();
 }
 

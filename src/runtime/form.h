@@ -31,6 +31,20 @@ enum class BorderStyle { FixedSingle, FixedDialog, FixedToolWindow, Sizable, Siz
 enum class StartPosition { Manual, CenterScreen };
 enum class WindowState { Normal, Minimized, Maximized };
 
+// The opening the runtime gives a window beside the main screen, as one step
+// run before Form_Load (at load) or before Form_Activate (at every
+// activation): the window takes the main screen's picture and applies the
+// cursor rule to its cursorControls().
+enum class OpeningAt { Load, Activate };
+struct Opening {
+    OpeningAt at = OpeningAt::Load;
+    bool mainScreenPicture = false;
+    bool cursorRule = false;
+    // After Form_Unload the program ends when the main screen is hidden (the
+    // exit rule of a quick start).
+    bool quickStartExit = false;
+};
+
 // The design properties of a window. Sizes are client sizes in twips.
 struct FormStyle {
     QString caption;
@@ -45,6 +59,7 @@ struct FormStyle {
     QString fontFamily = QStringLiteral("Times New Roman");
     double fontPoints = 9.75;
     bool customPointer = true;                    // the program's cursor over the window
+    Opening opening;
 };
 
 // The top-level widget of a loaded form.
@@ -131,6 +146,8 @@ public:
 protected:
     virtual void buildControls(FormWindow* window) = 0;
     virtual void dropControls() = 0;
+    // The controls the opening's cursor rule lists (the window itself is not one).
+    virtual std::vector<QWidget*> cursorControls() { return {}; }
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Unload() {}
@@ -145,6 +162,7 @@ private:
     void retireWindow();
     QSize frameExtra() const;
     void placeForFirstShow();
+    void runOpening(OpeningAt at);
 
     FormStyle style_;
     FormWindow* window_ = nullptr;

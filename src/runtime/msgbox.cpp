@@ -11,7 +11,6 @@ namespace tw {
 
 namespace {
 bool g_recording = false;
-int g_openBoxes = 0;
 std::vector<MsgBoxCall> g_calls;
 std::optional<int> g_nextAnswer;
 std::function<void(const MsgBoxCall&)> g_onShow;
@@ -28,17 +27,11 @@ int firstButton(MsgButtons b)
     }
     return vbOK;
 }
-
-struct OpenBox {
-    OpenBox() { ++g_openBoxes; }
-    ~OpenBox() { --g_openBoxes; }
-};
 } // namespace
 
 int msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
     MsgBoxCall call{text, title.isEmpty() ? kProgramTitle : title, icon, buttons};
-    OpenBox open;
     if (g_recording) {
         g_calls.push_back(call);
         if (g_onShow)
@@ -92,11 +85,6 @@ int msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString&
     return choices.front().result;
 }
 
-bool msgBoxOpen()
-{
-    return g_openBoxes > 0;
-}
-
 void reportFileError(const RuntimeError& e)
 {
     if (e.isMissingFileOrPath())
@@ -123,7 +111,6 @@ void safely(const std::function<void()>& fn)
 
 namespace msgbox_seam {
 void setRecording(bool on) { g_recording = on; }
-bool recording() { return g_recording; }
 const std::vector<MsgBoxCall>& calls() { return g_calls; }
 const MsgBoxCall* last() { return g_calls.empty() ? nullptr : &g_calls.back(); }
 void clear()

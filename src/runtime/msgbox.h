@@ -27,9 +27,6 @@ struct MsgBoxCall {
 int msgBox(const QString& text, MsgButtons buttons = MsgButtons::OkOnly, MsgIcon icon = MsgIcon::None,
            const QString& title = {});
 
-// True while a message box is open (timers that would fire under it check this).
-bool msgBoxOpen();
-
 // The file errors of the program: a missing file or folder shows the critical
 // icon and "Error: " followed by the description; any other error shows
 // "Unexpected error" with an OK button alone.
@@ -44,7 +41,6 @@ void safely(const std::function<void()>& fn);
 namespace msgbox_seam {
 // Record boxes instead of showing them.
 void setRecording(bool on);
-bool recording();
 const std::vector<MsgBoxCall>& calls();
 const MsgBoxCall* last();
 void clear();

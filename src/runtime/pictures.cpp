@@ -3,8 +3,6 @@
 #include "core/errors.h"
 #include "core/programfolder.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace tw {
@@ -16,11 +14,7 @@ QString bmpsPicturePath(const QString& fileName)
 
 QPixmap loadPictureFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.dir().exists())
-        raiseError(ErrPathNotFound);
-    if (!info.isFile())
-        raiseError(ErrFileNotFound);
+    requireExistingFile(path);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();

@@ -1,9 +1,9 @@
 #include "showarticle.h"
 
-#include "app/buildingsform.h"
-#include "app/opstartform.h"
 #include "core/errors.h"
 #include "core/programfolder.h"
+#include "runtime/buildingsform.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 
 #include <QDir>
@@ -17,7 +17,7 @@ QString articleFolderText()
 
 void ShowStrategyArticle(const StrategyArticle& article, PictureErrors errors)
 {
-    form<OpstartForm>().setStoryText(composeArticle(article, articleFolderText()));
+    setMainScreenStory(composeArticle(article, articleFolderText()));
     if (!article.picture)
         return;
     if (errors == PictureErrors::Reported)

@@ -2,11 +2,11 @@
 
 #include "showarticle.h"
 
-#include "app/opstartform.h"
 #include "core/strategycatalogue.h"
 #include "core/strategylists.h"
 #include "quickref/hotkeysform.h"
 #include "runtime/cursors.h"
+#include "runtime/mainscreen.h"
 #include "runtime/msgbox.h"
 #include "runtime/twips.h"
 
@@ -52,7 +52,8 @@ StrategyForm::StrategyForm()
                        .border = BorderStyle::FixedSingle,
                        .minButton = true,
                        .clientWidth = 5010,
-                       .clientHeight = 3945})
+                       .clientHeight = 3945,
+                       .opening = {.at = OpeningAt::Activate, .mainScreenPicture = true, .cursorRule = true}})
 {
 }
 
@@ -97,18 +98,15 @@ void StrategyForm::createControls(StrategyFormControls& c, FormWindow* w)
     QObject::connect(c.WalkThrough, &QComboBox::activated, c.WalkThrough,
                      [this](int) { safely([this] { WalkThrough_Click(); }); });
 
-    c.ShowCommand = new CommandButton(w, QStringLiteral("&Show Strategy"));
-    place(c.ShowCommand, 3480, 360, 1455, 495);
+    c.ShowCommand = commandButton(w, QStringLiteral("&Show Strategy"), 3480, 360, 1455, 495,
+                                  [this] { ShowCommand_Click(); });
     c.ShowCommand->setCursor(buttonCursor());
     c.ShowCommand->setEnabled(false);
     c.ShowCommand->setDefault(true);
-    c.ShowCommand->hooks.onClick = [this] { ShowCommand_Click(); };
     w->setDefaultButton(c.ShowCommand);
 
-    c.Command2 = new CommandButton(w, QStringLiteral("&Go Back"));
-    place(c.Command2, 3480, 960, 1455, 495);
+    c.Command2 = commandButton(w, QStringLiteral("&Go Back"), 3480, 960, 1455, 495, [this] { Command2_Click(); });
     c.Command2->setCursor(buttonCursor());
-    c.Command2->hooks.onClick = [this] { Command2_Click(); };
     w->setCancelButton(c.Command2);
 
     // Tab order: the buttons, the title lists and the option buttons from top
@@ -129,11 +127,9 @@ void StrategyForm::Form_Load()
     ui().Command2->setFocus();
 }
 
-void StrategyForm::Form_Activate()
+std::vector<QWidget*> StrategyForm::cursorControls()
 {
-    auto& c = ui();
-    window()->setPicture(mainScreenPicture());
-    applyMultipleCursors(window(), {c.ShowCommand, c.Command2});
+    return {ui().ShowCommand, ui().Command2};
 }
 
 void StrategyForm::Option1_Click(int index)
@@ -235,7 +231,7 @@ void StrategyForm::ShowCommand_Click()
         return;
     }
     setWindowState(WindowState::Minimized);
-    form<OpstartForm>().setWindowState(WindowState::Normal);
+    mainScreen().setWindowState(WindowState::Normal);
 }
 
 void StrategyForm::Command2_Click()
@@ -245,5 +241,5 @@ void StrategyForm::Command2_Click()
 
 void StrategyForm::Form_Unload()
 {
-    form<OpstartForm>().setWindowState(WindowState::Normal);
+    mainScreen().setWindowState(WindowState::Normal);
 }

@@ -42,7 +42,7 @@ public:
 protected:
     void createControls(StrategyFormControls& c, tw::FormWindow* w) override;
     void Form_Load() override;
-    void Form_Activate() override;
+    std::vector<QWidget*> cursorControls() override;
     void Form_Unload() override;
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 // The shared picture window: one image, loaded, sized and placed by each
 // caller. The window has no steps of its own.
-#include "runtime/controls.h"
-#include "runtime/form.h"
+#include "controls.h"
+#include "form.h"
 
 struct BuildingsControls {
     tw::ImageBox* MyImage = nullptr;

@@ -1,7 +1,7 @@
 #include "buildingsform.h"
 
-#include "runtime/pictures.h"
-#include "runtime/twips.h"
+#include "pictures.h"
+#include "twips.h"
 
 using namespace tw;
 
