@@ -98,7 +98,7 @@ const std::vector<SubjectNote>& romeAndAgeNotes()
         {"Camel Rider", "camel upgrade note",
          "Upgrades: the camel takes every Storage Pit technology a horseman takes, armor for cavalry as well as "
          "attack, and Nobility at the Government Center gives it more hit points."},
-        {"Fire Galley", "fire-galley upgrade note", "Alchemy at the Government Center raises its attack."},
+        {"Fire Galley", "fire-galley upgrade note", "Its attack rises with Alchemy, researched at the Government Center."},
         {"Fire Galley", "full-tree note",
          "Fire Galleys cannot be built in a game started with the full technology tree."},
         {"Logistics", "population example",

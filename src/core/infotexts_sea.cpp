@@ -55,13 +55,13 @@ const std::vector<SubjectText>& seaAndSpecialTexts()
          "The first warships were simply boats filled with fighting men. Archers and spearmen on small oared craft "
          "guarded coasts and rivers and raided enemy shores, long before anyone built a ship only for battle."},
         {"War Galley",
-         "The War Galley is the upgrade of the Scout Ship. It has more attack, range and hit points, and it is the "
+         "The War Galley is the upgrade of the Scout Ship, with more attack, range and hit points; it is the "
          "backbone of a Bronze Age navy, good at driving enemy fishing boats and transports off the water.",
          "The galley of fifty oars, the penteconter, was the warship of early Greece and Phoenicia. It was long and "
          "fast, carried a bronze ram at the bow and could sail, but in battle its rowers drove it straight at the "
          "side of an enemy ship."},
         {"Trireme",
-         "The Trireme is the Iron Age upgrade of the War Galley and the strongest arrow-firing warship. It shoots "
+         "The Trireme, which the War Galley becomes in the Iron Age, is the strongest arrow-firing warship. It shoots "
          "faster and farther than the galley and rules the sea against anything but catapult ships.",
          "The trireme had three banks of oars, some 170 rowers, and a ram that could hole an enemy hull. Athens "
          "built a fleet of two hundred of them and beat the Persian navy at Salamis in 480 BC; trained crews became "
