@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/programfolder.h"
 #include "core/random.h"
+#include "runtime/art.h"
 #include "runtime/controls.h"
 #include "runtime/cursors.h"
 #include "runtime/palette.h"
@@ -11,6 +12,8 @@
 #include "runtime/twips.h"
 
 #include <QDir>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -67,6 +70,54 @@ protected:
     void Form_Unload() override { ++unloads; }
 };
 
+struct KeptControls {
+    QMenuBar* menuBar = nullptr;
+    QAction* Menu = nullptr;
+    Label* Caption = nullptr;
+    TextBox* Text = nullptr;
+    ImageBox* Picture = nullptr;
+    CommandButton* Ok = nullptr;
+    int fills = 0;  // what the form keeps beside its controls
+};
+
+// A window that keeps its controls between uses.
+class KeptForm : public FormOf<KeptControls> {
+public:
+    KeptForm()
+        : FormOf(FormStyle{.caption = QStringLiteral("Kept"), .clientWidth = 3000, .clientHeight = 2000,
+                           .keepControls = true})
+    {
+    }
+    int loads = 0, unloads = 0, builds = 0;
+    int member = 0;
+
+protected:
+    void createControls(KeptControls& c, FormWindow* w) override
+    {
+        ++builds;
+        c.menuBar = new QMenuBar(w);
+        c.Menu = c.menuBar->addAction(QStringLiteral("Menu"));
+        c.Menu->setObjectName(QStringLiteral("Menu"));
+        c.Caption = new Label(w, QStringLiteral("design"));
+        c.Caption->setObjectName(QStringLiteral("Caption"));
+        place(c.Caption, 120, 360, 1500, 255);
+        setForeColor(c.Caption, White);
+        c.Caption->setToolTip(QStringLiteral("tip"));
+        c.Text = new TextBox(w);
+        c.Text->setObjectName(QStringLiteral("Text"));
+        place(c.Text, 120, 720, 1500, 600);
+        c.Picture = new ImageBox(w);
+        c.Picture->setObjectName(QStringLiteral("Picture"));
+        c.Picture->setPicture(artPicture(QStringLiteral("stat/attack"), QSize(20, 20)));
+        c.Ok = new CommandButton(w, QStringLiteral("OK"));
+        c.Ok->setObjectName(QStringLiteral("Ok"));
+        place(c.Ok, 1800, 720, 900, 375);
+    }
+    void controlsReturned() override { ui().fills = 0; }
+    void Form_Load() override { ++loads; }
+    void Form_Unload() override { ++unloads; }
+};
+
 class RuntimeTest : public test::ProgramTest {};
 
 } // namespace
@@ -89,6 +140,72 @@ TEST_F(RuntimeTest, ReopenedWindowIsInDesignStateWhileMembersKeepTheirValues)
     EXPECT_EQ(f.loads, 2);
     EXPECT_EQ(f.member, 42);
     EXPECT_EQ(&form<ProbeForm>(), &f);
+}
+
+TEST_F(RuntimeTest, AKeptWindowReturnsToItsDesignStateOnEachLoad)
+{
+    KeptForm& f = form<KeptForm>();
+    f.Show();
+    KeptControls& c = f.ui();
+    const QRect okPlace = c.Ok->geometry();
+    const qint64 picture = c.Picture->picture().cacheKey();
+    f.member = 7;
+    for (int use = 0; use < 3; ++use) {
+        SCOPED_TRACE(use);
+        // What a use changes: contents, colours, places, pointers, tooltips,
+        // states of the controls, the menu, and the window itself.
+        c.fills = 3;
+        c.Caption->setCaption(QStringLiteral("changed"));
+        setForeColor(c.Caption, LightBlue);
+        c.Caption->setToolTip(QString());
+        c.Caption->setCursor(Qt::ArrowCursor);
+        c.Text->setText(QString(2000, u'x') + QStringLiteral("\r\nend"));
+        c.Text->verticalScrollBar()->setValue(c.Text->verticalScrollBar()->maximum());
+        c.Picture->setPicture(artPicture(QStringLiteral("stat/armor"), QSize(30, 30)));
+        c.Picture->setVisible(false);
+        c.Ok->setEnabled(false);
+        c.Ok->move(0, 0);
+        c.Ok->setFont(makeFont(QStringLiteral("Arial"), 14));
+        c.Menu->setText(QStringLiteral("Other"));
+        c.Menu->setVisible(false);
+        f.setCaption(QStringLiteral("Kept changed"));
+        f.setClientSize(2000, 1000);
+        f.move(600, 600);
+        f.setPicture(artPicture(QStringLiteral("background/main"), QSize(40, 40)));
+        f.setEnabled(false);
+
+        f.Unload();
+        EXPECT_FALSE(f.isLoaded());
+        EXPECT_FALSE(f.visible());
+        EXPECT_EQ(f.unloads, use + 1);
+        f.Load();
+        EXPECT_EQ(f.loads, use + 2);
+        EXPECT_EQ(f.builds, 1);  // the same controls, not new ones
+        EXPECT_EQ(&f.ui(), &c);
+        EXPECT_EQ(c.fills, 0);
+        EXPECT_EQ(f.member, 7);
+
+        EXPECT_EQ(c.Caption->caption(), QStringLiteral("design"));
+        EXPECT_EQ(foreColorIndex(c.Caption), White);
+        EXPECT_EQ(c.Caption->toolTip(), QStringLiteral("tip"));
+        EXPECT_FALSE(c.Caption->testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(c.Text->text(), QString());
+        EXPECT_EQ(c.Text->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(c.Picture->picture().cacheKey(), picture);
+        EXPECT_EQ(c.Picture->size(), QSize(20, 20));
+        EXPECT_FALSE(c.Picture->isHidden());
+        EXPECT_TRUE(c.Ok->isEnabled());
+        EXPECT_EQ(c.Ok->geometry(), okPlace);
+        EXPECT_FALSE(c.Ok->testAttribute(Qt::WA_SetFont));
+        EXPECT_EQ(c.Menu->text(), QStringLiteral("Menu"));
+        EXPECT_TRUE(c.Menu->isVisible());
+        EXPECT_EQ(f.caption(), QStringLiteral("Kept"));
+        EXPECT_EQ(f.window()->size(), twipsSize(3000, 2000));
+        EXPECT_TRUE(f.picture().isNull());
+        EXPECT_TRUE(f.enabled());
+        EXPECT_FALSE(f.visible());
+        f.Show();
+    }
 }
 
 TEST_F(RuntimeTest, ActivationRunsOnShowAndOnMovesBetweenOurWindowsOnly)

@@ -69,8 +69,16 @@ InfoForm::InfoForm()
                        .top = 660,
                        .clientWidth = kBodyWidth,
                        .clientHeight = kBodyHeight + kMenuTwips,
-                       .opening = {.at = OpeningAt::Activate, .mainScreenPicture = true}})
+                       .opening = {.at = OpeningAt::Activate, .mainScreenPicture = true},
+                       .keepControls = true})
 {
+}
+
+void InfoForm::controlsReturned()
+{
+    auto& c = ui();
+    c.beforeFill.clear();
+    c.filled = false;
 }
 
 // --------------------------------------------------------------- controls

@@ -1,11 +1,13 @@
 #include "form.h"
 
 #include "cursors.h"
+#include "designrecord.h"
 #include "mainscreen.h"
 #include "msgbox.h"
 #include "twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace tw {
 
@@ -93,6 +96,11 @@ FormWindow::FormWindow(Form* form, const FormStyle& style)
     : QWidget(nullptr, flagsFor(style)), form_(form)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    applyStyle(style);
+}
+
+void FormWindow::applyStyle(const FormStyle& style)
+{
     setWindowTitle(style.caption);
     QFont font(style.fontFamily);
     font.setPointSizeF(style.fontPoints);
@@ -104,6 +112,18 @@ FormWindow::FormWindow(Form* form, const FormStyle& style)
         resize(client);
     if (style.customPointer)
         setCursor(programCursor());
+    else
+        unsetCursor();
+}
+
+void FormWindow::returnToDesign(const FormStyle& style)
+{
+    applyStyle(style);
+    picture_ = QPixmap();
+    setEnabled(true);
+    setWindowState(Qt::WindowNoState);
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
 }
 
 void FormWindow::setPicture(const QPixmap& picture)
@@ -174,10 +194,17 @@ Form::~Form()
 {
     if (g_active == this)
         g_active = nullptr;
-    if (window_) {
-        window_->detach();
-        delete window_;
-        window_ = nullptr;
+    deleteWindows();
+}
+
+void Form::deleteWindows()
+{
+    for (FormWindow** w : {&window_, &kept_}) {
+        if (*w) {
+            (*w)->detach();
+            delete *w;
+            *w = nullptr;
+        }
     }
 }
 
@@ -186,10 +213,21 @@ void Form::Load()
     if (window_ || loading_)
         return;
     loading_ = true;
-    window_ = new FormWindow(this, style_);
     placed_ = false;
     try {
-        buildControls(window_);
+        if (kept_) {
+            window_ = std::exchange(kept_, nullptr);
+            window_->returnToDesign(style_);
+            design_->restore();
+            controlsReturned();
+        } else {
+            window_ = new FormWindow(this, style_);
+            buildControls(window_);
+            if (style_.keepControls) {
+                design_ = std::make_unique<DesignRecord>();
+                design_->take(window_);
+            }
+        }
     } catch (...) {
         loading_ = false;
         throw;
@@ -244,6 +282,12 @@ void Form::Show()
     window_->raise();
     window_->activateWindow();
     activate();
+    // A kept window shown again that the platform still holds as its focus
+    // window gets no new activation from it: its controls are activated
+    // here, as a new window's are when the platform activates it.
+    if (QApplication::activeWindow() != window_ && window_->windowHandle() &&
+        QGuiApplication::focusWindow() == window_->windowHandle())
+        QApplication::setActiveWindow(window_);
 }
 
 void Form::Hide()
@@ -271,8 +315,18 @@ void Form::Unload()
         return;
     if (g_active == this)
         g_active = nullptr;
+    if (style_.keepControls) {
+        keepWindow();
+        return;
+    }
     dropControls();
     retireWindow();
+}
+
+void Form::keepWindow()
+{
+    kept_ = std::exchange(window_, nullptr);
+    kept_->hide();
 }
 
 void Form::closedByUser()
@@ -302,6 +356,15 @@ void Form::retireWindow()
 bool Form::visible() const
 {
     return window_ && window_->isVisible();
+}
+
+void Form::discardKeptControls()
+{
+    if (!kept_)
+        return;
+    dropControls();
+    kept_->detach();
+    delete std::exchange(kept_, nullptr);
 }
 
 FormWindow* Form::window()
@@ -447,11 +510,9 @@ void FormRegistry::destroyAll()
     g_active = nullptr;
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
         Form* f = it->get();
-        if (f->window_) {
+        if (f->window_ || f->kept_) {
             f->dropControls();
-            f->window_->detach();
-            delete f->window_;
-            f->window_ = nullptr;
+            f->deleteWindows();
         }
     }
     byType_.clear();

@@ -2,13 +2,15 @@
 // The window layer. Every window of the program is a Form: one persistent
 // object for the whole run (its members keep their values), whose controls
 // are built on load and destroyed on close, so that each use after a close
-// starts from the design state.
+// starts from the design state. A window that opens often keeps its
+// controls instead and returns them to their design state on each load
+// (FormStyle::keepControls).
 //
 //   form<InfoForm>().Show();          // loads when needed, shows, activates
 //   form<InfoForm>().ui().NameCiv     // touching a control loads the window hidden
 //
 // Load runs Form_Load; Unload runs Form_Unload synchronously, then destroys
-// the controls. Activation (Form_Activate) runs when Show makes a window
+// (or hides and keeps) the controls. Activation (Form_Activate) runs when Show makes a window
 // active and when the active window moves from another of our windows to
 // this one; message boxes and other applications do not count.
 #include <QPixmap>
@@ -26,6 +28,7 @@
 namespace tw {
 
 class Form;
+class DesignRecord;
 
 enum class BorderStyle { FixedSingle, FixedDialog, FixedToolWindow, Sizable, SizableToolWindow, None };
 enum class StartPosition { Manual, CenterScreen };
@@ -60,6 +63,10 @@ struct FormStyle {
     double fontPoints = 9.75;
     bool customPointer = true;                    // the program's cursor over the window
     Opening opening;
+    // Built once: a close hides the window and keeps its controls, and the
+    // next load returns them to their design state (from a record taken when
+    // they were built) instead of building them anew.
+    bool keepControls = false;
 };
 
 // The top-level widget of a loaded form.
@@ -79,6 +86,9 @@ public:
     QAbstractButton* cancelButton() const { return cancel_; }
 
     void detach() { form_ = nullptr; }
+    // The window's own design state, as a new window has it: caption, font,
+    // size, pointer; no picture, enabled, normal state, no focused control.
+    void returnToDesign(const FormStyle& style);
 
 protected:
     bool event(QEvent* e) override;
@@ -87,6 +97,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void applyStyle(const FormStyle& style);
+
     Form* form_;
     QPixmap picture_;
     QPointer<QAbstractButton> default_;
@@ -110,6 +122,9 @@ public:
 
     // The window; loads it hidden when it is not loaded.
     FormWindow* window();
+    // Deletes a kept window with its controls, so that the next load builds
+    // them anew (tests).
+    void discardKeptControls();
     const FormStyle& style() const { return style_; }
 
     // Properties (each loads the window, as touching a form does).
@@ -146,6 +161,10 @@ public:
 protected:
     virtual void buildControls(FormWindow* window) = 0;
     virtual void dropControls() = 0;
+    // A window that keeps its controls: runs on every load after the first,
+    // once the controls are back in their design state, for what the form
+    // keeps beside its controls.
+    virtual void controlsReturned() {}
     // The controls the opening's cursor rule lists (the window itself is not one).
     virtual std::vector<QWidget*> cursorControls() { return {}; }
     virtual void Form_Load() {}
@@ -160,18 +179,23 @@ private:
     friend class FormRegistry;
     void closedByUser();
     void retireWindow();
+    void keepWindow();
+    void deleteWindows();
     QSize frameExtra() const;
     void placeForFirstShow();
     void runOpening(OpeningAt at);
 
     FormStyle style_;
     FormWindow* window_ = nullptr;
+    FormWindow* kept_ = nullptr;  // closed, with its controls (keepControls)
+    std::unique_ptr<DesignRecord> design_;
     bool loading_ = false;
     bool unloading_ = false;
     bool placed_ = false;
 };
 
-// A form with its controls in C, rebuilt on every load.
+// A form with its controls in C, rebuilt on every load (or built once, when
+// its style keeps them).
 template <class C>
 class FormOf : public Form {
 public:
