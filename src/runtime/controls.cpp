@@ -357,6 +357,19 @@ Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, paren
     new MouseForwarder(this, hooks, MouseKind::Frame);
 }
 
+namespace {
+
+// The one-pixel border of r (its outermost rows and columns).
+void outline(QPainter& p, const QRect& r, const QColor& color)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
+}
+
+} // namespace
+
 void Frame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -364,11 +377,10 @@ void Frame::paintEvent(QPaintEvent*)
     const QString caption = title();
     const int top = caption.isEmpty() ? 0 : fm.height() / 2;
     const QRect edge = rect().adjusted(0, top, -1, -1);
-    // An etched edge: a shadow line with a light line inside it.
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(edge.adjusted(0, 0, -1, -1));
-    p.setPen(Qt::white);
-    p.drawRect(edge.adjusted(1, 1, 0, 0));
+    // An etched edge: a shadow line with a light line inside it, each drawn
+    // as four one-pixel fills (an outlined rectangle is stroked pixel by pixel).
+    outline(p, edge, QColor(128, 128, 128));
+    outline(p, edge.translated(1, 1), Qt::white);
     if (!caption.isEmpty()) {
         const QString shown = QString(caption).remove(u'&');
         const int w = fm.horizontalAdvance(shown) + 4;

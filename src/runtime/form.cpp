@@ -106,10 +106,12 @@ void FormWindow::applyStyle(const FormStyle& style)
     font.setPointSizeF(style.fontPoints);
     setFont(font);
     const QSize client = twipsSize(style.clientWidth, style.clientHeight);
-    if (fixedSize(style))
-        setFixedSize(client);
-    else
+    if (fixedSize(style)) {
+        if (minimumSize() != client || maximumSize() != client)
+            setFixedSize(client);
+    } else if (size() != client) {
         resize(client);
+    }
     if (style.customPointer)
         setCursor(programCursor());
     else
@@ -181,8 +183,13 @@ void FormWindow::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
     if (!picture_.isNull()) {
+        // Rectangle by rectangle of the part to paint: a plain copy each,
+        // where the whole region at once would be blended span by span.
         QPainter painter(this);
-        painter.drawPixmap(0, 0, picture_);
+        for (const QRect& r : e->region()) {
+            painter.setClipRect(r);
+            painter.drawPixmap(r.topLeft(), picture_, r);
+        }
     }
 }
 
