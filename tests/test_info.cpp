@@ -511,23 +511,33 @@ TEST_F(InfoTest, ReactivatingAnOpenPageLeavesItAsItWas)
 
 TEST_F(InfoTest, AWindowUsedBeforeOpensAsAFreshlyBuiltOne)
 {
-    // Each subject opens in the window the previous subjects used (with the
-    // player's scrolling, selecting, focusing and moving on it), then in a
-    // window built anew, for a civilization that changes from subject to
-    // subject.
+    // Each subject opens in the windows the previous subjects used (with the
+    // player's scrolling, selecting, focusing, hovering and moving on them),
+    // then in windows built anew, for a civilization that changes from
+    // subject to subject. The Villager, which opens the gathering-speed
+    // window beside it, comes back every tenth subject.
     QStringList civs = info::civilizations();
     civs.prepend(QString());
     const auto& routines = info::showInfoRoutines();
+    QStringList keys;
     for (std::size_t i = 0; i < routines.size(); ++i) {
         // Every subject after a different one: the routines' order, folded.
-        const info::ShowInfoRoutine& r = routines[i % 2 ? routines.size() - 1 - i / 2 : i / 2];
-        const QString civ = civs[int(i % std::size_t(civs.size()))];
-        SCOPED_TRACE(std::string(r.name) + " " + civ.toStdString());
+        keys << QString::fromUtf8(routines[i % 2 ? routines.size() - 1 - i / 2 : i / 2].key);
+        if (i % 10 == 9)
+            keys << QStringLiteral("Villager");
+    }
+    GatheringRatesForm& gathering = form<GatheringRatesForm>();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString civ = civs[int(i % civs.size())];
+        SCOPED_TRACE((keys[i] + u' ' + civ).toStdString());
         auto open = [&] {
             treeCiv(civ, !civ.isEmpty());
-            showInfoSubject(QString::fromUtf8(r.key));
+            showInfoSubject(keys[i]);
             QCoreApplication::processEvents();  // the activation reaches the window
-            return fullState(info().window());
+            QStringList state = fullState(info().window());
+            if (gathering.visible())
+                state << fullState(gathering.window());
+            return state;
         };
         const QStringList used = open();
         auto& c = info().ui();
@@ -535,9 +545,14 @@ TEST_F(InfoTest, AWindowUsedBeforeOpensAsAFreshlyBuiltOne)
         c.MText->selectAll();
         c.UpgrReq->setFocus();
         info().move(300, 200);
+        if (gathering.visible()) {
+            gathering.RateLabel_MouseMove(gathering::Rate::Fish);
+            gathering.move(600, 900);
+        }
 
         info().Unload();
         info().discardKeptControls();
+        gathering.discardKeptControls();
         const QStringList built = open();
         ASSERT_EQ(used.size(), built.size());
         for (qsizetype k = 0; k < used.size(); ++k)

@@ -19,13 +19,16 @@ bool named(const QObject* o)
     return !n.isEmpty() && !n.startsWith(QLatin1String("qt_"));
 }
 
-bool hasChoiceOfItsOwn(const QWidget* w)
+// A control with state of its own that the record does not hold: a choice,
+// or the ends of a line or shape.
+bool cannotRecord(const QWidget* w)
 {
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->isCheckable();
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
            qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QLineEdit*>(w);
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const LineControl*>(w) ||
+           qobject_cast<const ShapeControl*>(w);
 }
 
 // The text box shows its text from the top, with no selection.
@@ -41,18 +44,36 @@ bool samePalette(const QPalette& a, const QPalette& b)
     return a.resolveMask() == b.resolveMask() && (a.cacheKey() == b.cacheKey() || a == b);
 }
 
+// A widget whose children are controls placed in it by the form.
+bool holdsControls(const QWidget* w)
+{
+    return w->metaObject() == &QWidget::staticMetaObject || qobject_cast<const QGroupBox*>(w) ||
+           qobject_cast<const ImageBox*>(w);
+}
+
+void controlsIn(QWidget* container, std::vector<QWidget*>& out)
+{
+    for (QObject* child : container->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow())
+            continue;
+        out.push_back(w);
+        if (holdsControls(w))
+            controlsIn(w, out);
+    }
+}
+
 } // namespace
 
 void DesignRecord::take(QWidget* window)
 {
     controls_.clear();
     actions_.clear();
-    const auto widgets = window->findChildren<QWidget*>();  // parents before their children
+    std::vector<QWidget*> widgets;  // parents before their children
+    controlsIn(window, widgets);
     for (QWidget* w : widgets) {
-        if (w->parentWidget() != window && !named(w))
-            continue;
-        if (hasChoiceOfItsOwn(w))
-            qFatal("A kept window cannot record the choice of %s", qPrintable(w->objectName()));
+        if (cannotRecord(w))
+            qFatal("A kept window cannot record the state of a %s", w->metaObject()->className());
         Control c;
         c.widget = w;
         c.geometry = w->geometry();

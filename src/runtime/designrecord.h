@@ -4,12 +4,14 @@
 // controls: each property a program or the player can change, put back where
 // it differs, so that the controls stand as a fresh build leaves them.
 //
-// The record holds the window's direct children and every descendant the
-// form named (object name), with the menu actions it named; the parts Qt
-// builds inside a control are the control's own business. It covers labels,
-// text boxes, pictures, frames and plain buttons; a control with a choice of
-// its own (check box, option button, list, drop-down list, slider, editor)
-// cannot be recorded.
+// The record holds every control of the window: the widgets placed in the
+// window or in a container (a plain widget, a frame, a picture box), with the
+// menu actions the form named. The parts Qt builds inside a control (a text
+// box's scroll bars, a menu bar's buttons) are the control's own business.
+// It covers labels, text boxes, pictures, frames, menu bars and plain
+// buttons; a control with state of its own beyond these (a check box,
+// option button, list, drop-down list, slider or editor, a line or a
+// shape) cannot be recorded.
 #include <QCursor>
 #include <QFont>
 #include <QPalette>
