@@ -236,10 +236,29 @@ ImageBox::ImageBox(QWidget* parent, bool stretch) : QWidget(parent), stretch_(st
 
 void ImageBox::setPicture(const QPixmap& picture)
 {
+    deferred_ = {};
     picture_ = picture;
     if ((!stretch_ || autoSize_) && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
     update();
+}
+
+void ImageBox::setPicture(const DeferredArt& art)
+{
+    deferred_ = art;
+    picture_ = QPixmap();
+    if ((!stretch_ || autoSize_) && !art.isNull())
+        resize(art.size());
+    update();
+}
+
+const QPixmap& ImageBox::picture() const
+{
+    if (!deferred_.isNull()) {
+        picture_ = deferred_.draw();
+        deferred_ = {};
+    }
+    return picture_;
 }
 
 void ImageBox::setBackground(const QColor& color)
@@ -253,7 +272,7 @@ void ImageBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (background_.isValid())
         p.fillRect(rect(), background_);
-    if (!picture_.isNull()) {
+    if (!picture().isNull()) {
         if (stretch_)
             p.drawPixmap(rect(), picture_);
         else

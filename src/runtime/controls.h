@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "art.h"
+
 #include <functional>
 #include <map>
 
@@ -77,7 +79,9 @@ class ImageBox : public QWidget {
 public:
     explicit ImageBox(QWidget* parent, bool stretch = false);
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // The same for a built-in picture drawn when it is first shown or read.
+    void setPicture(const DeferredArt& art);
+    const QPixmap& picture() const;
     bool stretch() const { return stretch_; }
     // A picture box's background and border (an image has none).
     void setBackground(const QColor& color);
@@ -90,7 +94,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable DeferredArt deferred_;
     QColor background_;
     bool stretch_;
     bool border_ = false;

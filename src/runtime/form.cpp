@@ -121,6 +121,7 @@ void FormWindow::applyStyle(const FormStyle& style)
 void FormWindow::returnToDesign(const FormStyle& style)
 {
     applyStyle(style);
+    deferred_ = {};
     picture_ = QPixmap();
     setEnabled(true);
     setWindowState(Qt::WindowNoState);
@@ -130,8 +131,25 @@ void FormWindow::returnToDesign(const FormStyle& style)
 
 void FormWindow::setPicture(const QPixmap& picture)
 {
+    deferred_ = {};
     picture_ = picture;
     update();
+}
+
+void FormWindow::setPicture(const DeferredArt& art)
+{
+    deferred_ = art;
+    picture_ = QPixmap();
+    update();
+}
+
+const QPixmap& FormWindow::picture() const
+{
+    if (!deferred_.isNull()) {
+        picture_ = deferred_.draw();
+        deferred_ = {};
+    }
+    return picture_;
 }
 
 bool FormWindow::event(QEvent* e)
@@ -182,7 +200,7 @@ void FormWindow::keyPressEvent(QKeyEvent* e)
 void FormWindow::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
-    if (!picture_.isNull()) {
+    if (!picture().isNull()) {
         // Rectangle by rectangle of the part to paint: a plain copy each,
         // where the whole region at once would be blended span by span.
         QPainter painter(this);

@@ -13,6 +13,8 @@
 // (or hides and keeps) the controls. Activation (Form_Activate) runs when Show makes a window
 // active and when the active window moves from another of our windows to
 // this one; message boxes and other applications do not count.
+#include "art.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -77,7 +79,9 @@ public:
     Form* form() const { return form_; }
 
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // The same for a built-in picture drawn when it is first shown or read.
+    void setPicture(const DeferredArt& art);
+    const QPixmap& picture() const;
 
     // Enter presses the default button, Esc the cancel button.
     void setDefaultButton(QAbstractButton* b) { default_ = b; }
@@ -100,7 +104,8 @@ private:
     void applyStyle(const FormStyle& style);
 
     Form* form_;
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable DeferredArt deferred_;
     QPointer<QAbstractButton> default_;
     QPointer<QAbstractButton> cancel_;
 };
