@@ -40,6 +40,7 @@ double timeToFirstPaint(const QString& program, const QString& folder)
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.debug=true"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setReadChannel(QProcess::StandardError);  // what waitForReadyRead waits for
     QElapsedTimer clock;
     clock.start();
     p.start();
