@@ -460,8 +460,80 @@ TEST_F(RuntimeTest, TextBoxKeepsItsExactText)
     const QString text = QStringLiteral("Title\r\n\r\nOne\r\nTwo\r\r  three  ");
     box.setText(text);
     EXPECT_EQ(box.text(), text);
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Title\n\nOne\nTwo\n\n  three  "));
     box.appendText(QStringLiteral("\r\n\r\nmore"));
     EXPECT_EQ(box.text(), text + QStringLiteral("\r\n\r\nmore"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Title\n\nOne\nTwo\n\n  three  \n\nmore"));
+}
+
+TEST_F(RuntimeTest, AHeldTextBoxShowsItsLastTextWhenReleased)
+{
+    QWidget parent;
+    TextBox box(&parent);
+    box.resize(120, 60);
+    parent.show();
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    const QString many = lines.join(QStringLiteral("\r\n"));
+    auto scrolledAndSelected = [&box] {
+        box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+        box.selectAll();
+    };
+
+    box.setText(QStringLiteral("first"));
+    {
+        const HeldTexts held{&box};
+        box.setText(QStringLiteral("second"));
+        box.appendText(QStringLiteral("\r\nthird"));
+        EXPECT_EQ(box.text(), QStringLiteral("second\r\nthird"));
+    }
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("second\nthird"));
+
+    // The same text written again comes back to the top, nothing selected.
+    box.setText(many);
+    scrolledAndSelected();
+    {
+        const HeldTexts held{&box};
+        box.setText(QString());
+        box.setText(many);
+    }
+    EXPECT_EQ(box.toPlainText(), shownLineBreaks(many));
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(box.textCursor().hasSelection());
+    EXPECT_EQ(box.textCursor().position(), 0);
+
+    // Nothing written: the box stays as the player left it.
+    scrolledAndSelected();
+    const int scrolled = box.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    { const HeldTexts held{&box}; }
+    EXPECT_EQ(box.verticalScrollBar()->value(), scrolled);
+    EXPECT_TRUE(box.textCursor().hasSelection());
+}
+
+TEST_F(RuntimeTest, EachLineBreakPairOrLoneBreakShowsAsOneBreak)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"", ""},
+        {"no break", "no break"},
+        {"a\r\nb", "a\nb"},
+        {"a\n\rb", "a\nb"},
+        {"a\rb", "a\nb"},
+        {"a\nb", "a\nb"},
+        {"a\r\rb", "a\n\nb"},
+        {"a\n\nb", "a\n\nb"},
+        {"a\r\n\nb", "a\n\nb"},
+        {"a\r\n\r\nb", "a\n\nb"},
+        {"a\n\r\nb", "a\n\nb"},
+        {"\r\nfirst and last\r", "\nfirst and last\n"},
+        {"\r", "\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shownLineBreaks(QString::fromLatin1(c.text)), QString::fromLatin1(c.shown)) << c.text;
 }
 
 TEST_F(RuntimeTest, TwipsPaletteAndControlArrays)

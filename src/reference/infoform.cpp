@@ -614,6 +614,8 @@ void InfoForm::startFromLayout()
 void InfoForm::fill()
 {
     auto& c = ui();
+    // A repeated fill writes the texts again: each box lays out its text once.
+    const HeldTexts held{c.MText, c.UpgrReq};
     startFromLayout();
     c.METijdProduction->setText(QStringLiteral("Time "));
     if (fillProbe)

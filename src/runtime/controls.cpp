@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace tw {
 
@@ -173,20 +175,26 @@ void watchWindowMoves(QWidget* window, Handler onMove)
 
 QString shownLineBreaks(const QString& text)
 {
-    QString shown;
-    shown.reserve(text.size());
+    // Without a CR every break is a lone LF already.
+    if (!text.contains(u'\r'))
+        return text;
     const qsizetype n = text.size();
+    const QChar* s = text.constData();
+    QString shown;
+    shown.reserve(n);
+    qsizetype run = 0;  // the start of the text since the last break
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            shown.append(u'\n');
-            const QChar pair = c == u'\r' ? u'\n' : u'\r';
-            if (i + 1 < n && text.at(i + 1) == pair)
-                ++i;
-        } else {
-            shown.append(c);
-        }
+        const QChar c = s[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        shown.append(s + run, i - run);
+        shown.append(u'\n');
+        const QChar pair = c == u'\r' ? u'\n' : u'\r';
+        if (i + 1 < n && s[i + 1] == pair)
+            ++i;
+        run = i + 1;
     }
+    shown.append(s + run, n - run);
     return shown;
 }
 
@@ -426,12 +434,66 @@ TextBox::TextBox(QWidget* parent, bool readOnly) : QPlainTextEdit(parent)
 void TextBox::setText(const QString& text)
 {
     text_ = text;
-    setPlainText(shownLineBreaks(text_));
+    if (held_) {
+        written_ = true;
+        return;
+    }
+    display(shownLineBreaks(text_));
+}
+
+void TextBox::release()
+{
+    held_ = false;
+    if (!std::exchange(written_, false))
+        return;
+    const QString shown = shownLineBreaks(text_);
+    if (document()->toPlainText() != shown) {
+        display(shown);
+        return;
+    }
+    // The same text: shown from the top with nothing selected, as a write leaves it.
+    const QTextCursor cursor = textCursor();
+    if (cursor.position() != 0 || cursor.hasSelection())
+        setTextCursor(QTextCursor(document()));
+    verticalScrollBar()->setValue(0);
+}
+
+HeldTexts::HeldTexts(std::initializer_list<TextBox*> boxes) : boxes_(boxes)
+{
+    for (TextBox* b : boxes_)
+        b->hold();
+}
+
+HeldTexts::~HeldTexts()
+{
+    for (TextBox* b : boxes_)
+        b->release();
+}
+
+void TextBox::display(const QString& shown)
+{
+    // What setPlainText does (the text anew, the cursor at its start, nothing
+    // selected, not modified), without laying out a paragraph that the new
+    // text's layout then drops: setPlainText selects the whole text to give
+    // it one format, and a cursor left at the old text's end would be
+    // measured in the new text's last paragraph.
+    QTextDocument* doc = document();
+    QTextCursor stay(doc);
+    stay.setKeepPositionOnInsert(true);
+    setTextCursor(stay);
+    doc->setPlainText(shown);
+    doc->setModified(false);
+    setTextCursor(QTextCursor(doc));
     verticalScrollBar()->setValue(0);
 }
 
 void TextBox::appendText(const QString& more)
 {
+    if (held_) {
+        text_ += more;
+        written_ = true;
+        return;
+    }
     // A line-break pair split between the two parts shows as one break: show it all anew.
     const bool splitPair = (text_.endsWith(u'\r') && more.startsWith(u'\n')) ||
                            (text_.endsWith(u'\n') && more.startsWith(u'\r'));
@@ -440,9 +502,13 @@ void TextBox::appendText(const QString& more)
         return;
     }
     text_ += more;
+    // Placed inside an edit block, the cursor does not lay out the last
+    // paragraph to find its place on the screen.
     QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
+    end.setPosition(document()->characterCount() - 1);
     end.insertText(shownLineBreaks(more));
+    end.endEditBlock();
     verticalScrollBar()->setValue(0);
 }
 

@@ -18,7 +18,9 @@
 #include "art.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <vector>
 
 namespace tw {
 
@@ -170,10 +172,30 @@ public:
     // Adds to the end; the same as setText(text() + more), without laying
     // out the text already shown again.
     void appendText(const QString& more);
+    // While held, writes change the text alone; on release the box shows its
+    // last text, as the last write would have shown it (see HeldTexts).
+    void hold() { held_ = true; }
+    void release();
     MouseHooks hooks;
 
 private:
+    void display(const QString& shown);
     QString text_;
+    bool held_ = false;
+    bool written_ = false;  // written while held
+};
+
+// Holds text boxes for a run of writes (a window's fill, which may write a
+// text again that it wrote before): each shows its text once, at the end.
+class HeldTexts {
+public:
+    HeldTexts(std::initializer_list<TextBox*> boxes);
+    ~HeldTexts();
+    HeldTexts(const HeldTexts&) = delete;
+    HeldTexts& operator=(const HeldTexts&) = delete;
+
+private:
+    std::vector<TextBox*> boxes_;
 };
 
 // A line from (x1, y1) to (x2, y2) in its container's twips.
