@@ -1100,6 +1100,28 @@ TEST_F(InfoTest, PagesThatMoveOrResizeDoSoOncePerOpening)
     }
 }
 
+TEST_F(InfoTest, TheVillagerIsFilledOnceThoughTheGatheringWindowIsShownFirst)
+{
+    // The platform reports the gathering window's activation after the
+    // information window has been shown and filled: the report is overtaken
+    // and fills nothing again, so an error of the fill is reported once.
+    int fills = 0;
+    info().fillProbe = [&fills] { ++fills; };
+    ShowInfoVillager();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(Form::activeForm(), &info());
+
+    info().fillProbe = [] { throw RuntimeError(ErrPathNotFound); };
+    ShowInfoVillager();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, QStringLiteral("Error: Path not found"));
+    info().fillProbe = {};
+}
+
 TEST_F(InfoTest, AnErrorDuringTheFillEndsItWithItsMessage)
 {
     struct Case {

@@ -229,6 +229,33 @@ TEST_F(RuntimeTest, ActivationRunsOnShowAndOnMovesBetweenOurWindowsOnly)
     EXPECT_EQ(Form::activeForm(), nullptr);
 }
 
+TEST_F(RuntimeTest, WindowsShownInOneStepAreActivatedOnceEach)
+{
+    // One step shows a window and then another: the platform reports both
+    // activations afterwards, in turn. The first report is overtaken (the
+    // program has already moved on) and the second finds its window active.
+    ProbeForm& a = form<ProbeForm>();
+    OtherForm& b = form<OtherForm>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        a.Show();
+        b.Show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(a.activations, round + 1);
+        EXPECT_EQ(b.activations, round + 1);
+        EXPECT_EQ(Form::activeForm(), &b);
+        a.Unload();
+        b.Unload();
+    }
+    // A move the player makes afterwards is an activation again.
+    a.Show();
+    b.Show();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(a.window());
+    EXPECT_EQ(a.activations, 4);
+    EXPECT_EQ(Form::activeForm(), &a);
+}
+
 TEST_F(RuntimeTest, CloseBoxRunsTheClosingStepUnlessCancelled)
 {
     ProbeForm& f = form<ProbeForm>();

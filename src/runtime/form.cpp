@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -27,6 +28,35 @@ namespace {
 Form* g_active = nullptr;
 bool g_ended = false;
 bool g_purgeScheduled = false;
+
+// The activations the program asked the platform for, oldest first. A
+// platform answers within moments; a request it has not answered by then
+// is forgotten.
+struct ActivationRequest {
+    QPointer<QWidget> window;
+    QDeadlineTimer expires;
+};
+std::vector<ActivationRequest> g_requests;
+constexpr int kActivationRequestMs = 250;
+
+void dropAnsweredRequests()
+{
+    std::erase_if(g_requests, [](const ActivationRequest& r) { return !r.window || r.expires.hasExpired(); });
+}
+
+// True when the platform activates w on a request that a later request for
+// another window has overtaken; that request and the ones before it are
+// answered.
+bool overtakenActivation(const QWidget* w)
+{
+    dropAnsweredRequests();
+    const auto it = std::find_if(g_requests.begin(), g_requests.end(),
+                                 [w](const ActivationRequest& r) { return r.window == w; });
+    if (it == g_requests.end() || it + 1 == g_requests.end())
+        return false;
+    g_requests.erase(g_requests.begin(), it + 1);
+    return true;
+}
 
 std::vector<std::unique_ptr<QWidget>>& graveyard()
 {
@@ -154,7 +184,7 @@ const QPixmap& FormWindow::picture() const
 
 bool FormWindow::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && form_ && !programEnded()) {
+    if (e->type() == QEvent::WindowActivate && form_ && !programEnded() && !overtakenActivation(this)) {
         Form* f = form_;
         safely([f] { f->activate(); });
     }
@@ -305,7 +335,7 @@ void Form::Show()
     if (!window_->isVisible())
         window_->show();
     window_->raise();
-    window_->activateWindow();
+    requestActivation(window_);
     activate();
     // A kept window shown again that the platform still holds as its focus
     // window gets no new activation from it: its controls are activated
@@ -577,6 +607,14 @@ bool programEnded()
 void resetProgramEnded()
 {
     g_ended = false;
+}
+
+void requestActivation(QWidget* window)
+{
+    dropAnsweredRequests();
+    std::erase_if(g_requests, [window](const ActivationRequest& r) { return r.window == window; });
+    g_requests.push_back({window, QDeadlineTimer(kActivationRequestMs)});
+    window->activateWindow();
 }
 
 void purgeRetiredWindows()

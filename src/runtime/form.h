@@ -271,6 +271,11 @@ void endProgram();
 bool programEnded();
 void resetProgramEnded();  // tests
 
+// Asks the platform to make window the active one. The platform answers
+// later, window by window; an answer for a window whose request a later one
+// has overtaken is no activation (the program has moved on since).
+void requestActivation(QWidget* window);
+
 // Windows of closed forms are deleted here (they cannot be deleted inside
 // their own event handlers).
 void purgeRetiredWindows();
