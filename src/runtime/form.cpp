@@ -153,6 +153,7 @@ void FormWindow::returnToDesign(const FormStyle& style)
     applyStyle(style);
     deferred_ = {};
     picture_ = QPixmap();
+    pictureChanged();
     setEnabled(true);
     setWindowState(Qt::WindowNoState);
     if (QWidget* focused = focusWidget())
@@ -163,6 +164,7 @@ void FormWindow::setPicture(const QPixmap& picture)
 {
     deferred_ = {};
     picture_ = picture;
+    pictureChanged();
     update();
 }
 
@@ -170,7 +172,25 @@ void FormWindow::setPicture(const DeferredArt& art)
 {
     deferred_ = art;
     picture_ = QPixmap();
+    pictureChanged();
     update();
+}
+
+void FormWindow::pictureChanged()
+{
+    // A picture without transparency that covers the window paints all of
+    // it: the background under it is not filled first.
+    const QSizeF covered = picture_.deviceIndependentSize();
+    const bool covers = deferred_.isNull() && !picture_.isNull() && !picture_.hasAlphaChannel() &&
+                        covered.width() >= width() && covered.height() >= height();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
+        setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    pictureChanged();
 }
 
 const QPixmap& FormWindow::picture() const
@@ -230,6 +250,8 @@ void FormWindow::keyPressEvent(QKeyEvent* e)
 void FormWindow::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
+    if (!deferred_.isNull() && !picture().isNull())
+        pictureChanged();  // drawn now: the next paints may skip the background
     if (!picture().isNull()) {
         // Rectangle by rectangle of the part to paint: a plain copy each,
         // where the whole region at once would be blended span by span.

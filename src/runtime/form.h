@@ -99,9 +99,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void applyStyle(const FormStyle& style);
+    void pictureChanged();
 
     Form* form_;
     mutable QPixmap picture_;
