@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <utility>
@@ -427,6 +429,18 @@ TextBox::TextBox(QWidget* parent, bool readOnly) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUndoRedoEnabled(false);
+    // Each paragraph keeps its shaped text once laid out: placing the
+    // cursor, painting and a change of focus read it instead of shaping
+    // the text again. (The change reaches the paragraphs before the layout.)
+    QTextDocument* doc = document();
+    connect(doc, &QTextDocument::contentsChange, this, [doc](int from, int, int added) {
+        const QTextBlock last = doc->findBlock(from + added);
+        for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
+            b.layout()->setCacheEnabled(true);
+            if (b == last)
+                break;
+        }
+    });
     // Moves over the text area reach the box through its viewport.
     viewport()->installEventFilter(new MouseForwarder(this, hooks, MouseKind::Text));
 }
