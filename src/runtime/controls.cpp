@@ -399,6 +399,16 @@ void outline(QPainter& p, const QRect& r, const QColor& color)
 
 } // namespace
 
+int Frame::captionWidth(const QString& shown)
+{
+    if (shown != measuredCaption_ || font() != measuredFont_) {
+        captionWidth_ = QFontMetrics(font()).horizontalAdvance(shown);
+        measuredCaption_ = shown;
+        measuredFont_ = font();
+    }
+    return captionWidth_;
+}
+
 void Frame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -412,7 +422,7 @@ void Frame::paintEvent(QPaintEvent*)
     outline(p, edge.translated(1, 1), Qt::white);
     if (!caption.isEmpty()) {
         const QString shown = QString(caption).remove(u'&');
-        const int w = fm.horizontalAdvance(shown) + 4;
+        const int w = captionWidth(shown) + 4;
         const QRect box(6, 0, std::min(w, width() - 8), fm.height());
         p.fillRect(box, palette().color(QPalette::Window));
         p.setPen(palette().color(QPalette::WindowText));

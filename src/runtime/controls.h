@@ -155,6 +155,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The caption's width, measured again only when the caption or the font changes.
+    int captionWidth(const QString& shown);
+    QString measuredCaption_;
+    QFont measuredFont_;
+    int captionWidth_ = 0;
 };
 
 // The button-face colour of frames and plain controls.
