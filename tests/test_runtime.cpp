@@ -539,6 +539,41 @@ TEST_F(RuntimeTest, AHeldTextBoxShowsItsLastTextWhenReleased)
     EXPECT_TRUE(box.textCursor().hasSelection());
 }
 
+TEST_F(RuntimeTest, AHeldMenuBarPlacesItsEntriesWhenReleased)
+{
+    // The same changes to the entries, held and not: the entries end in the
+    // same places, and a click on one reaches it.
+    auto build = [](QWidget& window, QMenuBar*& bar) {
+        bar = new QMenuBar(&window);
+        bar->setNativeMenuBar(false);
+        bar->addAction(QStringLiteral("Speed"));
+        bar->addAction(QStringLiteral("Special"));
+        bar->addAction(QStringLiteral("Time "));
+        bar->resize(400, 25);
+        window.show();
+    };
+    auto change = [](QMenuBar* bar) {
+        const QList<QAction*> a = bar->actions();
+        a[0]->setText(QStringLiteral("Medium Speed Unit"));
+        a[1]->setVisible(false);
+        a[2]->setText(a[2]->text() + QStringLiteral("30 seconds"));
+    };
+    QWidget plain, held;
+    QMenuBar *plainBar = nullptr, *heldBar = nullptr;
+    build(plain, plainBar);
+    build(held, heldBar);
+    change(plainBar);
+    {
+        const HeldMenuBar hold(heldBar);
+        change(heldBar);
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(heldBar->actionGeometry(heldBar->actions()[i]), plainBar->actionGeometry(plainBar->actions()[i])) << i;
+    QAction* time = heldBar->actions()[2];
+    ASSERT_FALSE(heldBar->actionGeometry(time).isEmpty());
+    EXPECT_EQ(heldBar->actionAt(heldBar->actionGeometry(time).center()), time);
+}
+
 TEST_F(RuntimeTest, EachLineBreakPairOrLoneBreakShowsAsOneBreak)
 {
     const struct {

@@ -614,8 +614,10 @@ void InfoForm::startFromLayout()
 void InfoForm::fill()
 {
     auto& c = ui();
-    // A repeated fill writes the texts again: each box lays out its text once.
+    // A repeated fill writes the texts again: each box lays out its text
+    // once, and the menu bar its entries.
     const HeldTexts held{c.MText, c.UpgrReq};
+    const HeldMenuBar heldMenus(c.menuBar);
     startFromLayout();
     c.METijdProduction->setText(QStringLiteral("Time "));
     if (fillProbe)

@@ -4,6 +4,8 @@
 #include "msgbox.h"
 #include "twips.h"
 
+#include <QActionEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -492,6 +494,31 @@ HeldTexts::~HeldTexts()
 {
     for (TextBox* b : boxes_)
         b->release();
+}
+
+HeldMenuBar::HeldMenuBar(QMenuBar* bar) : bar_(bar)
+{
+    bar_->installEventFilter(this);
+}
+
+HeldMenuBar::~HeldMenuBar()
+{
+    bar_->removeEventFilter(this);
+    const QList<QAction*> actions = bar_->actions();
+    if (changed_ && !actions.isEmpty()) {
+        // One change for all: the bar lays out every entry anew whatever the change.
+        QActionEvent e(QEvent::ActionChanged, actions.first());
+        QCoreApplication::sendEvent(bar_, &e);
+    }
+}
+
+bool HeldMenuBar::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == bar_ && e->type() == QEvent::ActionChanged) {
+        changed_ = true;
+        return true;
+    }
+    return false;
 }
 
 void TextBox::display(const QString& shown)

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -203,6 +204,21 @@ public:
 
 private:
     std::vector<TextBox*> boxes_;
+};
+
+// Holds a menu bar for a run of changes to its entries (a window's fill):
+// the bar lays its entries out once, at the end, instead of after each change.
+class HeldMenuBar : public QObject {
+public:
+    explicit HeldMenuBar(QMenuBar* bar);
+    ~HeldMenuBar() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QMenuBar* bar_;
+    bool changed_ = false;
 };
 
 // A line from (x1, y1) to (x2, y2) in its container's twips.
