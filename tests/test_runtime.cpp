@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -572,6 +573,62 @@ TEST_F(RuntimeTest, AHeldMenuBarPlacesItsEntriesWhenReleased)
     QAction* time = heldBar->actions()[2];
     ASSERT_FALSE(heldBar->actionGeometry(time).isEmpty());
     EXPECT_EQ(heldBar->actionAt(heldBar->actionGeometry(time).center()), time);
+}
+
+TEST_F(RuntimeTest, AKeptTextDrawsAsThePainterDrawsIt)
+{
+    // Each case drawn by the painter and from a kept layout, twice over (the
+    // second time from the layout kept), then after the text changes.
+    const int wrap = Qt::TextWordWrap, single = Qt::TextSingleLine;
+    const struct {
+        const char* text;
+        int flags;
+        QSize size;
+    } cases[] = {
+        {"0", Qt::AlignLeft | Qt::AlignTop, {40, 20}},
+        {"Wood :", Qt::AlignLeft | Qt::AlignVCenter | single, {60, 14}},
+        {"0.39", Qt::AlignRight | Qt::AlignTop | Qt::AlignAbsolute, {30, 18}},
+        {"Bronze Age", Qt::AlignHCenter | Qt::AlignTop, {90, 18}},
+        {"A rate of fire of one shot every 1.5 seconds, faster with Archery upgrades.",
+         Qt::AlignLeft | Qt::AlignTop | wrap, {200, 60}},
+        {"Centred lines that wrap across the box and on", Qt::AlignHCenter | Qt::AlignVCenter | wrap, {120, 60}},
+        {"Right lines that wrap across the box and on", Qt::AlignRight | Qt::AlignBottom | wrap, {120, 60}},
+        {"More lines than the box holds: one, two, three, four, five, six", Qt::AlignLeft | wrap, {80, 20}},
+        {"line\r\nbreaks\nand\rreturns", Qt::AlignLeft | Qt::AlignTop, {120, 80}},
+        {"breaks\non one line", Qt::AlignLeft | single, {120, 20}},
+        {"wider than its box", Qt::AlignLeft | Qt::AlignTop, {30, 20}},
+        {"not clipped", Qt::AlignLeft | Qt::TextDontClip, {20, 8}},
+        {"trailing  ", Qt::AlignRight, {80, 20}},
+        {"a\ttab", Qt::AlignLeft | Qt::TextExpandTabs, {80, 20}},
+        {"&Mnemonic", Qt::AlignLeft | Qt::TextShowMnemonic, {80, 20}},
+    };
+    QFont underlined = makeFont(QStringLiteral("Times New Roman"), 9.75);
+    underlined.setUnderline(true);
+    for (const QFont& font : {makeFont(QStringLiteral("Times New Roman"), 8.25), makeFont(QStringLiteral("Arial"), 10),
+                              underlined}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " " + font.toString().toStdString());
+            auto image = [&](auto&& draw) {
+                QImage im(c.size + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+                im.fill(Qt::white);
+                QPainter p(&im);
+                p.setFont(font);
+                p.setPen(Qt::black);
+                p.setLayoutDirection(Qt::LeftToRight);  // as a widget's painter
+                draw(p, QRect(QPoint(10, 10), c.size));
+                return im;
+            };
+            const QString text = QString::fromUtf8(c.text);
+            KeptText kept;
+            const QImage painted = image([&](QPainter& p, const QRect& r) { p.drawText(r, c.flags, text); });
+            for (int round = 0; round < 2; ++round)
+                EXPECT_EQ(image([&](QPainter& p, const QRect& r) { kept.draw(p, r, c.flags, text); }), painted)
+                    << round;
+            const QString other = text + QStringLiteral(" and more");
+            EXPECT_EQ(image([&](QPainter& p, const QRect& r) { kept.draw(p, r, c.flags, other); }),
+                      image([&](QPainter& p, const QRect& r) { p.drawText(r, c.flags, other); }));
+        }
+    }
 }
 
 TEST_F(RuntimeTest, EachLineBreakPairOrLoneBreakShowsAsOneBreak)

@@ -9,12 +9,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tw {
@@ -202,6 +204,115 @@ QString shownLineBreaks(const QString& text)
     return shown;
 }
 
+// ---------------------------------------------------------------- KeptText
+
+KeptText::KeptText() = default;
+KeptText::~KeptText() = default;
+
+bool KeptText::keeps(const QPainter& p, int flags, const QString& text) const
+{
+    // The plain cases: left to right, no mnemonics, tabs, justification or
+    // lines drawn through the letters, no spaces ending a line laid out
+    // without wrapping.
+    constexpr int kPlain = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine |
+                           Qt::TextWordWrap | Qt::TextDontClip | Qt::TextExpandTabs;
+    const QFont& f = p.font();
+    if ((flags & ~kPlain) || (flags & Qt::AlignJustify) ||
+        p.layoutDirection() != Qt::LeftToRight || f.underline() || f.overline() || f.strikeOut() ||
+        text.contains(u'\t') || text.contains(QChar(0x9c)) || text.isRightToLeft())
+        return false;
+    if (!(flags & Qt::TextWordWrap)) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text.at(i).isSpace() && (i + 1 == text.size() || text.at(i + 1) == u'\n' || text.at(i + 1) == u'\r'))
+                return false;
+    }
+    return true;
+}
+
+void KeptText::draw(QPainter& p, const QRect& r, int flags, const QString& text)
+{
+    if (text.isEmpty() || p.pen().style() == Qt::NoPen)
+        return;
+    if (!keeps(p, flags, text)) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    if (!(flags & Qt::AlignHorizontal_Mask))
+        flags |= Qt::AlignLeft;
+    const bool wordWrap = flags & Qt::TextWordWrap;
+    const bool clips = !(flags & Qt::TextDontClip);
+    const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
+    if (!layout_ || text != text_ || p.font() != font_ || r.size() != size_ || flags != flags_ || dpi != dpi_) {
+        // As QPainter lays out a text in a rectangle: breaks become line
+        // separators (spaces on a single line), lines on whole pixels one
+        // leading apart, no more lines than the rectangle holds.
+        QString shown = text;
+        const bool singleLine = flags & Qt::TextSingleLine;
+        for (QChar& c : shown) {
+            if (c == u'\r' || (singleLine && c == u'\n'))
+                c = u' ';
+            else if (c == u'\n')
+                c = QChar::LineSeparator;
+        }
+        layout_ = std::make_unique<QTextLayout>(shown, p.font());
+        QTextOption option = layout_->textOption();
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        layout_->setTextOption(option);
+        layout_->setCacheEnabled(true);
+        const qreal lineWidth = wordWrap ? std::max<qreal>(0, r.width()) : 0x01000000;
+        const qreal leading = QFontMetricsF(p.font()).leading();
+        qreal height = -leading, width = 0;
+        layout_->beginLayout();
+        for (;;) {
+            QTextLine line = layout_->createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(lineWidth);
+            height += leading;
+            height = std::ceil(height);
+            line.setPosition(QPointF(0, height));
+            height += line.ascent() + line.descent();
+            width = std::max(width, line.naturalTextWidth());
+            if (clips && height >= r.height())
+                break;
+        }
+        layout_->endLayout();
+        width_ = width;
+        height_ = height;
+        text_ = text;
+        font_ = p.font();
+        size_ = r.size();
+        flags_ = flags;
+        dpi_ = dpi;
+    }
+    qreal x = 0, y = 0;
+    if (flags & Qt::AlignBottom)
+        y = r.height() - height_;
+    else if (flags & Qt::AlignVCenter)
+        y = (r.height() - height_) / 2;
+    if (flags & Qt::AlignRight)
+        x = r.width() - width_;
+    else if (flags & Qt::AlignHCenter)
+        x = (r.width() - width_) / 2;
+    const bool clip = clips && !QRectF(r).contains(QRectF(r.x() + x, r.y() + y, width_, height_));
+    if (clip) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+    }
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine line = layout_->lineAt(i);
+        qreal lineX = 0;
+        if (flags & Qt::AlignRight)
+            lineX = r.width() - line.horizontalAdvance();
+        else if (flags & Qt::AlignHCenter)
+            lineX = (r.width() - line.horizontalAdvance()) / 2;
+        line.draw(&p, QPointF(r.x() + lineX, r.y() + y));
+    }
+    if (clip)
+        p.restore();
+}
+
 // ------------------------------------------------------------------- Label
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(parent)
@@ -213,6 +324,25 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(parent)
     setAutoFillBackground(false);
     setText(caption);
     new MouseForwarder(this, hooks, MouseKind::Caption);
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    // QLabel's plain text, drawn from a kept layout: no frame, margin or
+    // indent, enabled, read left to right.
+    const QString& shown = text();
+    if (!isEnabled() || frameShape() != QFrame::NoFrame || margin() != 0 || indent() > 0 || shown.isRightToLeft() ||
+        !pixmap().isNull() || layoutDirection() != Qt::LeftToRight) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    if (shown.isEmpty())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(palette().brush(foregroundRole()), p.pen().widthF()));
+    const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextExpandTabs |
+                      (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    shown_.draw(p, contentsRect(), flags, shown);
 }
 
 void Label::setCaption(const QString& caption)
@@ -428,7 +558,7 @@ void Frame::paintEvent(QPaintEvent*)
         const QRect box(6, 0, std::min(w, width() - 8), fm.height());
         p.fillRect(box, palette().color(QPalette::Window));
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(box.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        caption_.draw(p, box.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
 }
 

@@ -21,9 +21,32 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <vector>
 
+class QTextLayout;
+
 namespace tw {
+
+// A text drawn in a rectangle as QPainter::drawText(rect, flags, text) draws
+// it, from a layout kept while the same text, font, size and flags are drawn
+// again: a control that paints an unchanged text shapes it once.
+class KeptText {
+public:
+    KeptText();
+    ~KeptText();
+    void draw(QPainter& p, const QRect& rect, int flags, const QString& text);
+
+private:
+    bool keeps(const QPainter& p, int flags, const QString& text) const;
+    QString text_;
+    QFont font_;
+    QSize size_;
+    int flags_ = 0;
+    int dpi_ = 0;  // the device's, which sizes the font's letters
+    std::unique_ptr<QTextLayout> layout_;
+    qreal width_ = 0, height_ = 0;
+};
 
 using MouseHandler = std::function<void(Qt::MouseButton button, QPoint pos)>;
 using MoveHandler = std::function<void(QPoint pos)>;
@@ -70,8 +93,12 @@ public:
     bool underline() const { return font().underline(); }
     MouseHooks hooks;
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     bool autoSize_ = false;
+    KeptText shown_;
 };
 
 // An image: shows its picture stretched to its size, or takes the picture's
@@ -163,6 +190,7 @@ private:
     QString measuredCaption_;
     QFont measuredFont_;
     int captionWidth_ = 0;
+    KeptText caption_;
 };
 
 // The button-face colour of frames and plain controls.
