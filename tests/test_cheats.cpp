@@ -302,7 +302,8 @@ TEST_F(CheatsTest, TheWindowStaysAtItsPlace)
     open(QStringLiteral("AoE Cheats"));
     cheats().window()->move(10, 10);
     QCoreApplication::processEvents();
-    EXPECT_EQ(cheats().window()->pos(), twipsPoint(1365, 2430));
+    EXPECT_EQ(cheats().left(), 1365);
+    EXPECT_EQ(cheats().top(), 2430);
 }
 
 TEST_F(CheatsTest, ClosingClosesThePictureAndEndsAQuickStart)

@@ -317,6 +317,26 @@ TEST_F(RoRTest, TheBuildingsPictureIsCentredOverTheWindow)
     EXPECT_FALSE(pictureShown());
 }
 
+TEST_F(RoRTest, TheCheatPictureStandsBesideTheCheatWindowsFrameOnItsFirstShowing)
+{
+    makeBmps({QStringLiteral("dragon.jpg=valid.jpg")});
+    test::FakeFrames frames;
+    open();
+    frames.frame(ror().window());
+    QTest::mouseDClick(c().Image2, Qt::LeftButton);
+    CheatDatabaseForm& cheats = form<CheatDatabaseForm>();
+    ASSERT_TRUE(pictureShown());
+    // The window manager frames the picture first, then the cheat window.
+    frames.frame(picture().window());
+    frames.frame(cheats.window());
+    const QRect cheatFrame = cheats.window()->geometry().marginsAdded(frames.tool);
+    const QRect pictureFrame = picture().window()->geometry().marginsAdded(frames.tool);
+    EXPECT_EQ(cheatFrame.topLeft(), twipsPoint(1365, 2430));
+    EXPECT_EQ(pictureFrame.top(), cheatFrame.top());
+    EXPECT_EQ(pictureFrame.left(), cheatFrame.right() + 1 + px(100));
+    EXPECT_EQ(picture().window()->size(), QSize(40, 30));
+}
+
 TEST_F(RoRTest, TheCheatPictureOpensTheExpansionsCheats)
 {
     makeBmps({QStringLiteral("dragon.jpg=valid.jpg")});

@@ -11,6 +11,8 @@
 #include "runtime/twips.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -110,6 +112,58 @@ TEST_F(RuntimeTest, ActivationRunsOnShowAndOnMovesBetweenOurWindowsOnly)
     EXPECT_EQ(Form::activeForm(), &a);
     a.Unload();
     EXPECT_EQ(Form::activeForm(), nullptr);
+}
+
+TEST_F(RuntimeTest, LeftAndTopAreTheOuterFramesOnceTheWindowManagerHasFramedIt)
+{
+    test::FakeFrames frames;
+    const QMargins m = frames.normal;
+    const QPoint inside(m.left(), m.top());
+    ProbeForm& f = form<ProbeForm>();
+    f.Show();
+    const QSize client = f.window()->size();
+    f.move(0, 0);
+    // Not framed yet: the frame is taken to stand where it was put.
+    EXPECT_EQ(f.left(), 0);
+    EXPECT_EQ(f.top(), 0);
+
+    // Framed: the frame stands in the corner, the client area inside it.
+    frames.frame(f.window());
+    EXPECT_EQ(f.window()->geometry(), QRect(inside, client));
+    EXPECT_EQ(f.left(), 0);
+    EXPECT_EQ(f.top(), 0);
+    EXPECT_EQ(f.width(), toTwips(client.width() + m.left() + m.right()));
+    EXPECT_EQ(f.height(), toTwips(client.height() + m.top() + m.bottom()));
+    EXPECT_EQ(f.scaleWidth(), toTwips(client.width()));
+
+    // From then on places and sizes are the frame's at once.
+    f.move(1500, 750, 4500, 3000);
+    EXPECT_EQ(f.window()->geometry(),
+              QRect(QPoint(100, 50) + inside, QSize(300 - m.left() - m.right(), 200 - m.top() - m.bottom())));
+    EXPECT_EQ(f.left(), 1500);
+    EXPECT_EQ(f.top(), 750);
+    EXPECT_EQ(f.width(), 4500);
+    EXPECT_EQ(f.height(), 3000);
+
+    // The client area can be placed on its own, whatever the frame.
+    f.placeClient(150, 300);
+    EXPECT_EQ(f.window()->geometry().topLeft(), QPoint(10, 20));
+    EXPECT_EQ(f.left(), toTwips(10 - m.left()));
+    EXPECT_EQ(f.top(), toTwips(20 - m.top()));
+}
+
+TEST_F(RuntimeTest, ACentredWindowCentresItsFrameOnceItIsKnown)
+{
+    test::FakeFrames frames({10, 40, 10, 10});
+    ProbeForm& f = form<ProbeForm>();
+    f.Show();
+    frames.frameAll();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect outer = f.window()->geometry().marginsAdded(frames.normal);
+    EXPECT_LE(std::abs(outer.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(outer.center().y() - area.center().y()), 1);
+    EXPECT_EQ(f.left(), toTwips(outer.left()));
+    EXPECT_EQ(f.top(), toTwips(outer.top()));
 }
 
 TEST_F(RuntimeTest, CloseBoxRunsTheClosingStepUnlessCancelled)

@@ -298,30 +298,38 @@ TEST_F(StrategyTest, HotkeysOneOpensTheHotkeysWindowInsteadOfAnArticle)
     EXPECT_EQ(strategy().windowState(), WindowState::Minimized);
 }
 
-TEST_F(StrategyTest, APictureSizedPictureTakesThePicturesSizeAtTheTopLeftCorner)
+TEST_F(StrategyTest, APictureSizedPictureShowsWholeWithItsFrameInTheTopLeftCorner)
 {
     makeBmps({QStringLiteral("foodgathering.jpg=valid.jpg"), QStringLiteral("dockblock.jpg=valid.gif")});
+    test::FakeFrames frames;
+    const QMargins m = frames.tool;
     choose(0, QStringLiteral("Food Gathering"));
     press();
     EXPECT_EQ(pane(), articleText(QStringLiteral("beginner/food_gathering.txt")));
     Buildings& b = form<Buildings>();
     EXPECT_TRUE(b.visible());
     EXPECT_EQ(b.caption(), QStringLiteral("Food Gathering (Left click on the villager icon at FTT3 to see the gathering speed)"));
-    EXPECT_EQ(b.width(), 40 * kTwipsPerPixel);
-    EXPECT_EQ(b.height(), 30 * kTwipsPerPixel);
     EXPECT_EQ(b.left(), 0);
     EXPECT_EQ(b.top(), 0);
+    // Once the window manager has framed it, the frame stands in the corner
+    // and the whole picture inside it.
+    frames.frameAll();
+    EXPECT_EQ(b.window()->geometry(), QRect(QPoint(m.left(), m.top()), QSize(40, 30)));
     EXPECT_EQ(widthOf(b.ui().MyImage), 40 * kTwipsPerPixel);
+    EXPECT_EQ(b.width(), toTwips(40 + m.left() + m.right()));
+    EXPECT_EQ(b.height(), toTwips(30 + m.top() + m.bottom()));
+    EXPECT_EQ(b.left(), 0);
+    EXPECT_EQ(b.top(), 0);
     EXPECT_EQ(strategy().windowState(), WindowState::Minimized);
 
-    // Another picture replaces it, resizes the window and changes the caption.
+    // Another picture replaces it, resizes the window, moves it back to the
+    // corner and changes the caption.
     b.move(3000, 2000);
     strategy().Unload();
     choose(1, QStringLiteral("Dock Blocking"));
     press();
     EXPECT_EQ(b.caption(), QStringLiteral("Dock Blocking"));
-    EXPECT_EQ(b.width(), 1 * kTwipsPerPixel);
-    EXPECT_EQ(b.height(), 1 * kTwipsPerPixel);
+    EXPECT_EQ(b.window()->geometry(), QRect(QPoint(m.left(), m.top()), QSize(1, 1)));
     EXPECT_EQ(b.left(), 0);
     EXPECT_EQ(b.top(), 0);
 }

@@ -24,6 +24,7 @@ void ProgramTest::SetUp()
 void ProgramTest::TearDown()
 {
     forms().destroyAll();
+    frame_seam::setMargins({});
     resetProgramEnded();
     msgbox_seam::clear();
     setProgramFolder({});
@@ -64,6 +65,37 @@ void ProgramTest::makeBmps(const QStringList& fixtureFiles)
         QFile::remove(to);
         ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
     }
+}
+
+FakeFrames::FakeFrames(QMargins normal, QMargins tool) : normal(normal), tool(tool)
+{
+    frame_seam::setMargins([this](const QWidget* w) -> std::optional<QMargins> {
+        if (!all_ && framed_.count(w) == 0)
+            return std::nullopt;
+        return of(w);
+    });
+}
+
+FakeFrames::~FakeFrames()
+{
+    frame_seam::setMargins({});
+}
+
+QMargins FakeFrames::of(const QWidget* window) const
+{
+    return window->windowType() == Qt::Tool ? tool : normal;
+}
+
+void FakeFrames::frame(const QWidget* window)
+{
+    framed_.insert(window);
+    frame_seam::framesChanged();
+}
+
+void FakeFrames::frameAll()
+{
+    all_ = true;
+    frame_seam::framesChanged();
 }
 
 } // namespace tw::test

@@ -8,8 +8,11 @@
 #include "runtime/msgbox.h"
 
 #include <QByteArray>
+#include <QMargins>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <set>
 
 namespace tw::test {
 
@@ -32,6 +35,29 @@ protected:
 
 private:
     QTemporaryDir dir_;
+};
+
+// Frames as a window manager draws them, on the offscreen platform: a window
+// has no known frame until it is framed, then these margins (tool windows
+// their own, with a lower title bar). Back to the platform's at the end.
+class FakeFrames {
+public:
+    explicit FakeFrames(QMargins normal = {3, 24, 3, 5}, QMargins tool = {2, 18, 2, 4});
+    ~FakeFrames();
+    FakeFrames(const FakeFrames&) = delete;
+    FakeFrames& operator=(const FakeFrames&) = delete;
+
+    // The window manager frames one window, or every window from now on;
+    // the runtime hears of it as it would from the display.
+    void frame(const QWidget* window);
+    void frameAll();
+    QMargins of(const QWidget* window) const;
+
+    const QMargins normal, tool;
+
+private:
+    std::set<const QWidget*> framed_;
+    bool all_ = false;
 };
 
 } // namespace tw::test

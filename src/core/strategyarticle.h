@@ -43,8 +43,8 @@ struct ArticlePiece {
 };
 
 enum class PictureSizing {
-    Standard,      // window = picture + 100 twips wide, + 300 twips high
-    PictureSized,  // window = exactly the picture
+    Standard,      // the picture window shows the picture inside its frame
+    PictureSized,  // the same on screen: the frame never covers the picture
 };
 
 struct ArticlePicture {
