@@ -102,6 +102,19 @@ TEST_F(RoRTest, WindowAndControls)
               QStringLiteral("New Cheat Code (King Arthur). Double Click To See More Cheat Codes"));
     EXPECT_FALSE(c().Text1->isReadOnly());
     EXPECT_EQ(c().Text1->lineWrapMode(), QPlainTextEdit::NoWrap);
+
+    // Every picture is drawn within the window, none cut at its edges.
+    for (ImageBox* image : {c().Picture1, c().Image1, c().Image2}) {
+        const QImage drawn = image->picture().toImage().scaled(image->size());
+        const QRect inside = QRect(QPoint(), ror().window()->size()).translated(-image->pos());
+        QRect painted;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) > 0)
+                    painted |= QRect(x, y, 1, 1);
+        EXPECT_FALSE(painted.isEmpty());
+        EXPECT_TRUE(inside.contains(painted)) << image->toolTip().toStdString();
+    }
 }
 
 TEST_F(RoRTest, TheNoveltiesAreSixBulletLines)

@@ -128,7 +128,8 @@ void CheatDatabaseForm::createControls(CheatDatabaseFormControls& c, FormWindow*
     c.InstructionsLabel = yellowLabel(
         w, QStringLiteral("Press 'Enter' in a game, enter one of the cheats on this page and press 'Enter' again."),
         Qt::AlignLeft);
-    place(c.InstructionsLabel, 120, 120, 4935, 495);
+    // As wide as the scroll bar: the line keeps clear of the window's right edge.
+    place(c.InstructionsLabel, 120, 120, 4815, 495);
 
     const QFont heading = [] {
         QFont f = makeFont(QStringLiteral("Times New Roman"), 14.25);
