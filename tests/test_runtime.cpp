@@ -10,8 +10,12 @@
 #include "runtime/pictures.h"
 #include "runtime/twips.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -164,6 +168,75 @@ TEST_F(RuntimeTest, ACentredWindowCentresItsFrameOnceItIsKnown)
     EXPECT_LE(std::abs(outer.center().y() - area.center().y()), 1);
     EXPECT_EQ(f.left(), toTwips(outer.left()));
     EXPECT_EQ(f.top(), toTwips(outer.top()));
+}
+
+TEST_F(RuntimeTest, AMessageBoxHandsTheActivationBackToTheWindowThatOpenedIt)
+{
+    ProbeForm& a = form<ProbeForm>();
+    OtherForm& b = form<OtherForm>();
+    b.Show();
+    QCoreApplication::processEvents();
+    a.Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), a.window());
+    const int aBefore = a.activations, bBefore = b.activations;
+    msgBox(QStringLiteral("note"));
+    // As the box goes, the window manager hands the other window the focus:
+    // the opener takes it back, and neither window runs its activation.
+    b.window()->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), a.window());
+    EXPECT_EQ(Form::activeForm(), &a);
+    EXPECT_EQ(a.activations, aBefore);
+    EXPECT_EQ(b.activations, bBefore);
+
+    // A window the program shows after a box becomes active as always.
+    msgBox(QStringLiteral("note"));
+    b.Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), b.window());
+    EXPECT_EQ(Form::activeForm(), &b);
+    EXPECT_EQ(b.activations, bBefore + 1);
+}
+
+TEST_F(RuntimeTest, AMessageBoxKeepsTheLineBreaksOfItsTextAndShowsItsWholeTitle)
+{
+    msgbox_seam::setRecording(false);
+    struct Case {
+        QString text, title;
+    } cases[] = {
+        // Lines of about eighty characters, each a line of its own.
+        {QStringLiteral("   For most of its history the city was no enemy of its neighbour across the sea.\r\n"
+                        "Two treaties split the western waters between them, and each kept to its side.\r\n"
+                        "   Then came the island war."),
+         QStringLiteral("Carthage: The Torn in Rome's Side")},
+        // A short text under the program's title.
+        {QStringLiteral("Unexpected error"), QString()},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text.toStdString());
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const QFontMetrics fm(label->font());
+            const QStringList lines = shownLineBreaks(k.text).split(u'\n');
+            for (const QString& line : lines)
+                EXPECT_LE(fm.horizontalAdvance(line), label->width()) << line.toStdString();
+            EXPECT_GE(label->height(), int(lines.size()) * fm.height());
+            QFont bold = box->font();
+            bold.setBold(true);
+            // Room for the title beside a title bar's icon and buttons.
+            EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 150);
+            looked = true;
+            box->accept();
+        });
+        msgBox(k.text, MsgButtons::OkOnly, MsgIcon::Information, k.title);
+        EXPECT_TRUE(looked);
+    }
+    msgbox_seam::setRecording(true);
 }
 
 TEST_F(RuntimeTest, CloseBoxRunsTheClosingStepUnlessCancelled)

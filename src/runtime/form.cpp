@@ -26,6 +26,8 @@ Form* g_active = nullptr;
 bool g_ended = false;
 bool g_purgeScheduled = false;
 frame_seam::Margins g_frameSeam;
+QPointer<QWidget> g_activationReturnsTo;
+constexpr int kActivationHoldMs = 250;
 bool g_placementsScheduled = false;
 int g_placementRetries = 0;
 // A window manager frames a window some time after it is shown: its places
@@ -93,6 +95,23 @@ void silence(QWidget* w)
     }
 }
 
+// True when another window than the opener of a message box that just closed
+// is being activated: the opener takes the activation back instead.
+bool heldForOpener(const QWidget* w)
+{
+    QWidget* opener = g_activationReturnsTo;
+    if (!opener)
+        return false;
+    if (!opener->isVisible()) {
+        g_activationReturnsTo = nullptr;
+        return false;
+    }
+    if (w == opener)
+        return false;
+    opener->activateWindow();
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- FormWindow
@@ -120,9 +139,25 @@ void FormWindow::setPicture(const QPixmap& picture)
     update();
 }
 
+void returnActivationTo(QWidget* opener)
+{
+    if (!opener || !opener->isVisible() || g_ended) {
+        g_activationReturnsTo = nullptr;
+        return;
+    }
+    g_activationReturnsTo = opener;
+    opener->activateWindow();
+    // The window manager picks a window at once when a box closes: the hold
+    // is over soon after.
+    QTimer::singleShot(kActivationHoldMs, opener, [w = QPointer<QWidget>(opener)] {
+        if (g_activationReturnsTo == w)
+            g_activationReturnsTo = nullptr;
+    });
+}
+
 bool FormWindow::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && form_ && !programEnded()) {
+    if (e->type() == QEvent::WindowActivate && form_ && !programEnded() && !heldForOpener(this)) {
         Form* f = form_;
         safely([f] { f->activate(); });
     }
@@ -263,6 +298,8 @@ void Form::Show()
 {
     if (g_ended)
         return;
+    // The program shows a window: it is the one to be active.
+    g_activationReturnsTo = nullptr;
     Load();
     if (!window_)
         return;

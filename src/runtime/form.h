@@ -277,6 +277,12 @@ void endProgram();
 bool programEnded();
 void resetProgramEnded();  // tests
 
+// A message box of ours has closed: the window that opened it takes the
+// activation back. For a moment no other window of ours is activated (the
+// window manager may hand one the focus as the box goes), unless the program
+// shows one; returning to the opener is not an activation either.
+void returnActivationTo(QWidget* opener);
+
 // Windows of closed forms are deleted here (they cannot be deleted inside
 // their own event handlers).
 void purgeRetiredWindows();
