@@ -13,9 +13,11 @@
 #include "strategy/showarticle.h"
 #include "strategy/strategyform.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
 
 #include <functional>
@@ -285,6 +287,35 @@ TEST_F(StrategyTest, WhatMatchesNothingWritesNothingAndStillMinimises)
         EXPECT_EQ(strategy().windowState(), WindowState::Minimized);
         EXPECT_EQ(form<OpstartForm>().windowState(), WindowState::Normal);
         strategy().Unload();
+    }
+}
+
+TEST_F(StrategyTest, OpenListsShowEveryTitleAndChapterWholeAtTheListsDesignWidth)
+{
+    strategy().Show();
+    // Every entry of an open list fits the list's visible width.
+    auto expectWhole = [](QComboBox* box, const QRect& design) {
+        EXPECT_EQ(box->geometry(), design);
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_LE(view->fontMetrics().horizontalAdvance(box->itemText(i)) + 2 * margin, view->viewport()->width())
+                << box->itemText(i).toStdString();
+        box->hidePopup();
+    };
+    for (int category = 0; category < 7; ++category) {
+        SCOPED_TRACE(category);
+        c().Option1(category)->click();
+        QComboBox* titles = c().KeuzeStrategy(category);
+        expectWhole(titles, titles->geometry());
+        for (int t = 0; t < titles->count(); ++t) {
+            pick(titles, titles->itemText(t));
+            if (c().WalkThrough->count() > 0) {
+                SCOPED_TRACE(titles->itemText(t).toStdString());
+                expectWhole(c().WalkThrough, twips(120, 240, 3015, 345));
+            }
+        }
     }
 }
 

@@ -415,6 +415,29 @@ void TextBox::appendText(const QString& more)
     verticalScrollBar()->setValue(0);
 }
 
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {}
+
+int ComboBox::popupWidthNeeded() const
+{
+    QAbstractItemView* v = view();
+    const int entries = v->sizeHintForColumn(modelColumn());
+    return std::max(0, entries) + 2 * v->frameWidth() + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void ComboBox::showPopup()
+{
+    view()->setMinimumWidth(popupWidthNeeded());
+    QComboBox::showPopup();
+}
+
+void showEntriesWhole(QListWidget* list)
+{
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
+}
+
 // ------------------------------------------------------------- LineControl
 
 LineControl::LineControl(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color, int width)

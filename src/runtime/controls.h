@@ -171,6 +171,21 @@ private:
     QString text_;
 };
 
+// A drop-down list that keeps its own width; its open list is as wide as its
+// widest entry, so every entry shows whole.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent);
+    void showPopup() override;
+    // The width the open list needs for its widest entry, in pixels.
+    int popupWidthNeeded() const;
+};
+
+// A list box whose entries show whole at its design width: no horizontal
+// scroll bar for an entry that only its right-hand padding makes too wide.
+void showEntriesWhole(QListWidget* list);
+
 // A line from (x1, y1) to (x2, y2) in its container's twips.
 class LineControl : public QWidget {
     Q_OBJECT
