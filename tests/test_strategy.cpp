@@ -290,11 +290,12 @@ TEST_F(StrategyTest, WhatMatchesNothingWritesNothingAndStillMinimises)
     }
 }
 
-TEST_F(StrategyTest, OpenListsShowEveryTitleAndChapterWholeAtTheListsDesignWidth)
+TEST_F(StrategyTest, ListsShowEveryTitleAndChapterWholeAtTheirDesignWidth)
 {
     strategy().Show();
-    // Every entry of an open list fits the list's visible width.
-    auto expectWhole = [](QComboBox* box, const QRect& design) {
+    // Every entry of the open list fits the list's visible width, and the
+    // box shows each chosen entry whole.
+    auto expectWhole = [](ComboBox* box, const QRect& design) {
         EXPECT_EQ(box->geometry(), design);
         box->showPopup();
         QAbstractItemView* view = box->view();
@@ -303,11 +304,18 @@ TEST_F(StrategyTest, OpenListsShowEveryTitleAndChapterWholeAtTheListsDesignWidth
             EXPECT_LE(view->fontMetrics().horizontalAdvance(box->itemText(i)) + 2 * margin, view->viewport()->width())
                 << box->itemText(i).toStdString();
         box->hidePopup();
+        const int chosen = box->currentIndex();
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            EXPECT_LE(QFontMetrics(box->valueFont()).horizontalAdvance(box->itemText(i)), box->valueArea().width())
+                << box->itemText(i).toStdString();
+        }
+        box->setCurrentIndex(chosen);
     };
     for (int category = 0; category < 7; ++category) {
         SCOPED_TRACE(category);
         c().Option1(category)->click();
-        QComboBox* titles = c().KeuzeStrategy(category);
+        ComboBox* titles = c().KeuzeStrategy(category);
         expectWhole(titles, titles->geometry());
         for (int t = 0; t < titles->count(); ++t) {
             pick(titles, titles->itemText(t));

@@ -10,8 +10,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 
 using namespace tw;
 
@@ -50,36 +48,9 @@ constexpr int kBoxPlaces[4][2] = {{120, 4560}, {120, 5160}, {2400, 5160}, {4680,
 
 // ---------------------------------------------------------------- LockedCombo
 
-LockedCombo::LockedCombo(QWidget* parent) : QComboBox(parent)
+LockedCombo::LockedCombo(QWidget* parent) : ComboBox(parent)
 {
     setEditable(false);
-}
-
-QRect LockedCombo::valueArea() const
-{
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
-    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).adjusted(1, 0, -1, 0);
-}
-
-QFont LockedCombo::valueFont() const
-{
-    QFont f = font();
-    const int room = valueArea().width();
-    while (QFontMetrics(f).horizontalAdvance(currentText()) > room && f.pointSizeF() > 6)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    return f;
-}
-
-void LockedCombo::paintEvent(QPaintEvent*)
-{
-    QStylePainter p(this);
-    QStyleOptionComboBox opt;
-    initStyleOption(&opt);
-    p.drawComplexControl(QStyle::CC_ComboBox, opt);
-    opt.currentText = currentText();
-    p.setFont(valueFont());
-    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 void LockedCombo::mousePressEvent(QMouseEvent* e)
@@ -90,7 +61,7 @@ void LockedCombo::mousePressEvent(QMouseEvent* e)
 void LockedCombo::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
-        QComboBox::keyPressEvent(e);
+        ComboBox::keyPressEvent(e);
         return;
     }
     e->ignore();

@@ -13,19 +13,14 @@ struct SettingsWrite;
 }
 
 // A drop-down list that only the program sets: the player cannot open it or
-// change its value. Its value shows whole: one wider than the box is drawn
-// in a smaller size of the box's font.
-class LockedCombo : public QComboBox {
+// change its value.
+class LockedCombo : public tw::ComboBox {
     Q_OBJECT
 public:
     explicit LockedCombo(QWidget* parent);
     void showPopup() override {}
-    // Where the shown value stands, and the font it is drawn in.
-    QRect valueArea() const;
-    QFont valueFont() const;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -430,6 +432,33 @@ void ComboBox::showPopup()
 {
     view()->setMinimumWidth(popupWidthNeeded());
     QComboBox::showPopup();
+}
+
+QRect ComboBox::valueArea() const
+{
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).adjusted(1, 0, -1, 0);
+}
+
+QFont ComboBox::valueFont() const
+{
+    QFont f = font();
+    const int room = valueArea().width();
+    while (QFontMetrics(f).horizontalAdvance(currentText()) > room && f.pointSizeF() > 6)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
+}
+
+void ComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    opt.currentText = currentText();
+    p.setFont(valueFont());
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 void showEntriesWhole(QListWidget* list)

@@ -171,8 +171,9 @@ private:
     QString text_;
 };
 
-// A drop-down list that keeps its own width; its open list is as wide as its
-// widest entry, so every entry shows whole.
+// A drop-down list that keeps its own width and shows every text whole: its
+// open list is as wide as its widest entry, and a chosen entry wider than the
+// box is drawn in a smaller size of the box's font.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -180,6 +181,12 @@ public:
     void showPopup() override;
     // The width the open list needs for its widest entry, in pixels.
     int popupWidthNeeded() const;
+    // Where the chosen entry stands in the box, and the font it is drawn in.
+    QRect valueArea() const;
+    QFont valueFont() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A list box whose entries show whole at its design width: no horizontal
