@@ -449,7 +449,8 @@ TEST_F(StrategyTest, PicturesOfRoutinesAndOfHandlingDispatchersFailWithoutEnding
     });
     const QString farming = QStringLiteral("Food and Farming (by A. Farmer)\r\n\r\nHow slowly farms yield.\r\n\r\n"
                                            "The 3 other statisctics (.jpg format) can be found at ") +
-                            QDir::toNativeSeparators(folder()) + QStringLiteral("\\bmps. They are called Farm01.jpg,..., Farm04.jpg.");
+                            QDir::toNativeSeparators(folder() + QStringLiteral("/bmps")) +
+                            QStringLiteral(". They are called Farm01.jpg,..., Farm04.jpg.");
     struct Case {
         const char* name;
         int list;

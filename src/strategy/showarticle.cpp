@@ -15,9 +15,14 @@ QString articleFolderText()
     return QDir::toNativeSeparators(programFolder());
 }
 
+QString articlePaneText(const StrategyArticle& article)
+{
+    return composeArticle(article, articleFolderText(), QDir::separator());
+}
+
 void ShowStrategyArticle(const StrategyArticle& article, PictureErrors errors)
 {
-    setMainScreenStory(composeArticle(article, articleFolderText()));
+    setMainScreenStory(articlePaneText(article));
     if (!article.picture)
         return;
     if (errors == PictureErrors::Reported)

@@ -24,7 +24,10 @@ void ShowArticlePicture(const ArticlePicture& picture);
 // The same steps without a handler: a failure is raised to the caller.
 void showArticlePictureSteps(const ArticlePicture& picture);
 
-// The program's folder as the articles name it.
+// The program's folder as the articles name it, with this platform's separator.
 QString articleFolderText();
+// The text an article writes into the reading pane: the folder and the path
+// after it in this platform's way.
+QString articlePaneText(const StrategyArticle& article);
 
 } // namespace tw
