@@ -548,7 +548,7 @@ TEST_F(InfoTest, EverySubjectFillsForGaiaAndEachCivilization)
     }
 }
 
-TEST_F(InfoTest, EveryValueFitsItsBoxForEverySubjectAndCivilization)
+TEST_F(InfoTest, EveryValueFitsItsBoxAndReadsOnItsGroundForEverySubjectAndCivilization)
 {
     const char* const boxes[] = {"Wood",    "Food",      "Gold",      "Stone", "Age",   "NameCiv", "BuildingLabel",
                                  "Health(0)", "Health(1)", "AttackSkill", "Armor", "Range", "LOS"};
@@ -557,6 +557,8 @@ TEST_F(InfoTest, EveryValueFitsItsBoxForEverySubjectAndCivilization)
     civs.append(QStringLiteral("RoR Review"));
     // The value that overflows its box most, by box.
     std::map<std::string, std::pair<int, std::string>> worst;
+    // The contrast of each colour a box is written in, against the ground under its text.
+    std::map<std::pair<std::string, int>, double> contrast;
     for (const QString& civ : civs) {
         for (const info::ShowInfoRoutine& r : info::showInfoRoutines()) {
             treeCiv(civ, !civ.isEmpty());
@@ -573,6 +575,9 @@ TEST_F(InfoTest, EveryValueFitsItsBoxForEverySubjectAndCivilization)
                                        .boundingRect(QRect(QPoint(), l->size()), flags, l->caption())
                                        .translated(l->pos());
                 const QRect shown = l->geometry() & l->parentWidget()->rect();
+                const std::pair<std::string, int> colour(name, foreColorIndex(l));
+                if (contrast.count(colour) == 0 && !(text & shown).isEmpty())
+                    contrast[colour] = test::lowestContrastOnGround(l, (text & shown).translated(-l->pos()));
                 const QRect over = text.united(shown);
                 const int overflow = over.width() - shown.width() + over.height() - shown.height();
                 if (overflow > 0 && overflow > worst[name].first)
@@ -587,6 +592,11 @@ TEST_F(InfoTest, EveryValueFitsItsBoxForEverySubjectAndCivilization)
     for (const auto& [name, what] : worst)
         if (what.first > 0)
             ADD_FAILURE() << name << ": " << what.second;
+    for (const auto& [colour, ratio] : contrast)
+        EXPECT_GE(ratio, 4.5) << colour.first << " in colour " << colour.second;
+    // The civilization's bonuses are among them: light blue on the cost bar and on the panel.
+    EXPECT_EQ(contrast.count({"Food", LightBlue}), 1u);
+    EXPECT_EQ(contrast.count({"Health(0)", LightBlue}), 1u);
 }
 
 TEST_F(InfoTest, PagesShowTheValuesOfTheirRowsForTheDescribedCivilization)

@@ -8,6 +8,8 @@
 #include "runtime/msgbox.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QRect>
 #include <QMargins>
 #include <QString>
 #include <QTemporaryDir>
@@ -36,6 +38,15 @@ protected:
 private:
     QTemporaryDir dir_;
 };
+
+// Contrast as WCAG measures it: the relative luminance of a colour, and the
+// ratio of two (1 to 21).
+double relativeLuminance(const QColor& c);
+double contrastRatio(const QColor& a, const QColor& b);
+// The lowest contrast of a control's text colour against the ground it
+// stands on: the window as it is drawn without the control, under area (in
+// the control's coordinates).
+double lowestContrastOnGround(QWidget* control, const QRect& area);
 
 // Frames as a window manager draws them, on the offscreen platform: a window
 // has no known frame until it is framed, then these margins (tool windows

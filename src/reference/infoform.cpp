@@ -35,9 +35,12 @@ QCursor buildingPictureCursor()
     return cursor;
 }
 
+// A value on the cost bar or the statistics panel: white, and the palette's
+// shades for dark grounds.
 Label* whiteLabel(QWidget* parent, const QString& caption, const QString& tip)
 {
     auto* l = new Label(parent, caption);
+    standsOnDark(l);
     setForeColor(l, White);
     l->setToolTip(tip);
     return l;
