@@ -515,6 +515,10 @@ void ShapeControl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QPen pen(color_, borderWidth_, drawnStyle());
+    // A thin dotted frame in dashes and gaps long enough to tell from a full
+    // frame at a glance.
+    if (drawnStyle() == Qt::DotLine)
+        pen.setDashPattern({2, 3});
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     const int inset = borderWidth_ / 2;

@@ -223,7 +223,8 @@ public:
     Qt::PenStyle borderStyle() const { return style_; }
     void setBorderColor(const QColor& c) { color_ = c; update(); }
     QColor borderColor() const { return color_; }
-    // A dotted style is drawn only at width 1; a wider border is solid.
+    // A dotted style is drawn only at width 1 (2 pixels on, 3 off); a wider
+    // border is solid.
     Qt::PenStyle drawnStyle() const { return borderWidth_ > 1 ? Qt::SolidLine : style_; }
 
 protected:
