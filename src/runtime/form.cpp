@@ -102,7 +102,7 @@ bool heldForOpener(const QWidget* w)
     QWidget* opener = g_activationReturnsTo;
     if (!opener)
         return false;
-    if (!opener->isVisible()) {
+    if (!opener->isVisible() || opener->isMinimized()) {
         g_activationReturnsTo = nullptr;
         return false;
     }
@@ -141,7 +141,7 @@ void FormWindow::setPicture(const QPixmap& picture)
 
 void returnActivationTo(QWidget* opener)
 {
-    if (!opener || !opener->isVisible() || g_ended) {
+    if (!opener || !opener->isVisible() || opener->isMinimized() || g_ended) {
         g_activationReturnsTo = nullptr;
         return;
     }
@@ -402,6 +402,8 @@ void Form::setWindowState(WindowState state)
 {
     if (!window())
         return;
+    // The program moves the windows about: the activation goes where it goes.
+    g_activationReturnsTo = nullptr;
     Qt::WindowStates s = window_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (state == WindowState::Minimized)
         s |= Qt::WindowMinimized;
