@@ -178,6 +178,7 @@ TEST_F(BugsTest, OpensWithNoTitleChosenAndEveryTitleWhole)
 {
     open();
     QCoreApplication::processEvents();
+    EXPECT_EQ(c().LijstBugs->currentRow(), -1);  // no row looks chosen
     // The list takes the focus as the player tabs into it: its first row
     // becomes the current one, which chooses nothing.
     c().LijstBugs->setFocus(Qt::TabFocusReason);

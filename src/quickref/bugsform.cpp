@@ -42,6 +42,9 @@ void BugsForm::createControls(BugsFormControls& c, FormWindow* w)
     place(c.InfoBugs, 2640, 240, 4215, 4935);
     c.InfoBugs->setCursor(Qt::ArrowCursor);
     c.InfoBugs->viewport()->setCursor(Qt::ArrowCursor);
+    // The window opens with the focus in the text box: the list marks no row
+    // as its current one until the player goes to it.
+    c.InfoBugs->setFocus();
 }
 
 void BugsForm::LijstBugs_Click()
