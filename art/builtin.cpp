@@ -690,15 +690,18 @@ QImage bar(const QString& rest, QSize size)
         p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
         return img;
     }
-    // The cost bar: dark wood with the resource signs before the cost labels.
-    paintTexture(img, QColor(70, 48, 30), stableHash(rest), 0.3, 0.5, false);
+    // The cost bar: dark wood with the resource signs before the cost labels,
+    // dark enough under them for the costs in white and light blue, with a
+    // lighter edge on top.
+    paintTexture(img, QColor(56, 38, 24), stableHash(rest), 0.25, 0.5, false);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, QColor(255, 240, 200, 70));
-    g.setColorAt(0.5, QColor(0, 0, 0, 0));
-    g.setColorAt(1, QColor(0, 0, 0, 120));
+    g.setColorAt(0, QColor(0, 0, 0, 0));
+    g.setColorAt(1, QColor(0, 0, 0, 110));
     p.fillRect(img.rect(), g);
+    p.setPen(QPen(QColor(104, 80, 56), 1));
+    p.drawLine(QPointF(0, 0.5), QPointF(w, 0.5));
     p.setPen(QPen(QColor(20, 12, 6), 1));
     p.drawLine(QPointF(0, h - 0.5), QPointF(w, h - 0.5));
     if (l.contains(u"cost") || l.isEmpty()) {

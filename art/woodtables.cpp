@@ -2,6 +2,7 @@
 
 #include "art/emblems.h"
 #include "art/painting.h"
+#include "art/sheets.h"
 #include "core/gatheringrates.h"
 
 #include <QRegularExpression>
@@ -13,8 +14,6 @@ namespace tw::art::wood {
 
 namespace {
 
-const QColor kPaper(240, 230, 204);
-const QColor kInk(44, 30, 18);
 const QColor kHeadInk(255, 244, 214);
 const QColor kBand(110, 66, 30);
 
@@ -59,40 +58,6 @@ QString groupWord(Group g)
 
 // ---- Drawing ---------------------------------------------------------------
 
-void text(QPainter& p, const QRectF& r, const QString& s, int px, const QColor& c, bool bold,
-          Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter, bool serif = false)
-{
-    TextStyle st;
-    st.colour = c;
-    st.halo = QColor(0, 0, 0, 0);
-    st.bold = bold;
-    st.align = a;
-    st.serif = serif;
-    st.maxLines = 2;
-    drawFittedText(p, r, s, px, std::max(6, px - 4), st);
-}
-
-// Parchment with a title, a subtitle and a double frame.
-QImage sheet(int w, int h, const QString& title, const QString& subtitle)
-{
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(QColor(30, 24, 18));
-    paintTexture(img, kPaper, stableHash(title), 0.12, 1.4, false);
-    paintVignette(img, 0.25);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    text(p, QRectF(16, 8, w - 32, 32), title, 22, QColor(90, 40, 20), true, Qt::AlignCenter, true);
-    text(p, QRectF(16, 38, w - 32, 18), subtitle, 12, QColor(80, 60, 40), false, Qt::AlignCenter);
-    p.setPen(QPen(QColor(140, 90, 40), 1.5));
-    p.drawLine(QPointF(40, 60), QPointF(w - 40, 60));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(20, 12, 6), 2));
-    p.drawRect(QRectF(1, 1, w - 2, h - 2));
-    p.setPen(QPen(QColor(200, 160, 80, 180), 1));
-    p.drawRect(QRectF(3.5, 3.5, w - 7, h - 7));
-    return img;
-}
-
 struct Grid {
     QStringList head;
     std::vector<qreal> widths;         // the first column's, then each other's
@@ -110,7 +75,7 @@ void drawGrid(QPainter& p, const QRectF& r, const Grid& g, int px = 13)
     qreal x = r.left();
     for (int k = 0; k < g.head.size(); ++k) {
         const Qt::Alignment a = k == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        text(p, QRectF(x + 4, r.top(), g.widths[size_t(k)] - 8, rowH), g.head[k], px, kHeadInk, true, a);
+        textAt(p, QRectF(x + 4, r.top(), g.widths[size_t(k)] - 8, rowH), g.head[k], px, kHeadInk, true, a);
         x += g.widths[size_t(k)];
     }
     for (size_t i = 0; i < g.rows.size(); ++i) {
@@ -134,7 +99,7 @@ void drawGrid(QPainter& p, const QRectF& r, const Grid& g, int px = 13)
                 cell.setLeft(cell.left() + 2 * s + 6);
             }
             const Qt::Alignment a = k == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-            text(p, cell, g.rows[i][k], px, kInk, k == 0, a);
+            textAt(p, cell, g.rows[i][k], px, kInk, k == 0, a);
             x += g.widths[size_t(k)];
         }
         p.setPen(QPen(QColor(120, 90, 50, 140), 1));
@@ -172,7 +137,7 @@ QImage gridSheet(int n, const QString& title, const QString& subtitle, const Gri
     for (qreal& c : scaled.widths)
         c = c * (w - 40) / sum;
     drawGrid(p, QRectF(20, 70, w - 40, tableH), scaled);
-    text(p, QRectF(24, 74 + tableH, w - 48, 50), note, 12, kInk, false, Qt::AlignLeft | Qt::AlignVCenter);
+    textAt(p, QRectF(24, 74 + tableH, w - 48, 50), note, 12, kInk, false, Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
 

@@ -107,7 +107,7 @@ inline void ArticlePathTest::checkPathsShowTheirArticles(int category, const std
         const QString file = QString::fromUtf8(p.file);
         const ArticlePtr a = strategyData().article(file);
         ASSERT_TRUE(a) << p.file << " is not laid down";
-        EXPECT_EQ(pane(), composeArticle(*a, articleFolderText())) << "not the text of " << p.file;
+        EXPECT_EQ(pane(), articlePaneText(*a)) << "not the text of " << p.file;
         EXPECT_EQ(int(a->pieces.size()), p.pieces);
         const QString line = firstLine(pane());
         if (p.titleLine) {

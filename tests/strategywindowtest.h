@@ -51,7 +51,7 @@ protected:
     {
         const ArticlePtr a = strategyData().article(file);
         EXPECT_TRUE(a) << file.toStdString() << " is not laid down";
-        return a ? composeArticle(*a, articleFolderText()) : QString();
+        return a ? articlePaneText(*a) : QString();
     }
     void minimiseMainScreen()
     {

@@ -95,6 +95,10 @@ TEST(ArticleComposer, WritesEverySeparatorAndKeepsEveryCharacterOfThePieces)
                                             "\r\n\r\nFound at C:\\Games\\Tornwick\\bmps. They are called Table01.jpg,..., Table15.jpg.");
     const QString text = composeArticle(a, QStringLiteral("C:\\Games\\Tornwick"));
     EXPECT_EQ(text, expected);
+    // A folder written with slashes goes on with a slash; the fixed text stays.
+    EXPECT_TRUE(composeArticle(a, QStringLiteral("/opt/tornwick"), u'/')
+                    .endsWith(QStringLiteral("\r\n\r\nFound at /opt/tornwick/bmps. They are called Table01.jpg,..., "
+                                             "Table15.jpg.")));
     EXPECT_EQ(composedLength(a, 17), text.size());
     EXPECT_EQ(a.pieces.size(), 10u);
     EXPECT_EQ(a.pieces[0].line, 3);

@@ -249,10 +249,11 @@ TEST_F(ArticlePathTest, FarmingNamesTheFolderTheProgramRunsFrom)
 {
     choose(CategoryBeginner, QStringLiteral("Farming"));
     press();
-    EXPECT_TRUE(pane().endsWith(QStringLiteral("\r\n\r\nThe 3 other statisctics (.jpg format) can be found at ") + articleFolderText() +
-                                QStringLiteral("\\bmps. They are called Farm01.jpg,..., Farm04.jpg.")))
+    // The folder and the path after it are written with this platform's separator.
+    EXPECT_TRUE(pane().endsWith(QStringLiteral("\r\n\r\nThe 3 other statisctics (.jpg format) can be found at ") +
+                                QDir::toNativeSeparators(folder() + QStringLiteral("/bmps")) +
+                                QStringLiteral(". They are called Farm01.jpg,..., Farm04.jpg.")))
         << pane().right(200).toStdString();
-    EXPECT_FALSE(articleFolderText().isEmpty());
 }
 
 TEST_F(ArticlePathTest, ResourceGatheringHoldsNoEmptyLine)

@@ -414,8 +414,9 @@ TEST_F(ArticlePathTest, BrushBeginsWithItsPrefaceAndWoodcuttingNamesTheProgramsF
 
     choose(CategoryRandomMap, QStringLiteral("Woodcutting"));
     press();
-    EXPECT_TRUE(pane().endsWith(QStringLiteral("\r\n\r\nThe tables can be found at ") + articleFolderText() +
-                                QStringLiteral("\\bmps. They are called Table01.jpg,..., Table15.jpg.")));
+    EXPECT_TRUE(pane().endsWith(QStringLiteral("\r\n\r\nThe tables can be found at ") +
+                                QDir::toNativeSeparators(folder() + QStringLiteral("/bmps")) +
+                                QStringLiteral(". They are called Table01.jpg,..., Table15.jpg.")));
 }
 
 // Nothing offers "Hill Country Survival"; its routine shows it.

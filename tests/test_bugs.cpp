@@ -12,6 +12,9 @@
 #include "runtime/cursors.h"
 #include "runtime/twips.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace tw;
@@ -169,6 +172,32 @@ TEST_F(BugsTest, WindowAndSortedTitles)
     EXPECT_EQ(titles, (QStringList{"Farm Bug", "Multiple TC Bug", "Repair Bug", "Siege Bug", "Simple Bugs",
                                    "Simple Bugs (2)", "The Wood Bug", "Tower Triggering Bug", "Town Center Bug",
                                    "Units From Houses Bug", "Way Point Bug"}));
+}
+
+TEST_F(BugsTest, OpensWithNoTitleChosenAndEveryTitleWhole)
+{
+    open();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c().LijstBugs->currentRow(), -1);  // no row looks chosen
+    // The list takes the focus as the player tabs into it: its first row
+    // becomes the current one, which chooses nothing.
+    c().LijstBugs->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c().LijstBugs->selectedItems().isEmpty());
+    EXPECT_EQ(c().InfoBugs->text(), QString());
+    EXPECT_TRUE(boxes().empty());
+
+    // At its design width the list shows every title whole, without a
+    // horizontal scroll bar.
+    QListWidget* list = c().LijstBugs;
+    EXPECT_EQ(list->geometry(), twips(120, 240, 2415, 4905));
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        const int right = list->visualItemRect(item).left() + margin + list->fontMetrics().horizontalAdvance(item->text());
+        EXPECT_LE(right, list->viewport()->width()) << item->text().toStdString();
+    }
 }
 
 TEST_F(BugsTest, AClickShowsTheArticleAndReplacesTheLastOne)

@@ -78,7 +78,7 @@ TEST_F(CheatsTest, DesignStateAndLayout)
         QRect twips;
     };
     const Place places[] = {
-        {"InstructionsLabel", k.InstructionsLabel, {120, 120, 4935, 495}},
+        {"InstructionsLabel", k.InstructionsLabel, {120, 120, 4815, 495}},
         {"NoLabel", k.NoLabel, {120, 720, 1830, 375}},
         {"NoLabel1", k.NoLabel1, {2160, 720, 2895, 375}},
         {"CheatLabel(0)", k.CheatLabel(0), {120, 1200, 1830, 1095}},
@@ -96,6 +96,12 @@ TEST_F(CheatsTest, DesignStateAndLayout)
     EXPECT_EQ(k.InstructionsLabel->caption(),
               QStringLiteral("Press 'Enter' in a game, enter one of the cheats on this page and press 'Enter' again."));
     EXPECT_TRUE(k.InstructionsLabel->alignment() & Qt::AlignLeft);
+    // The instruction line shows whole, clear of the window's right edge as
+    // of its left one.
+    const QRect wrapped = k.InstructionsLabel->fontMetrics().boundingRect(
+        QRect(QPoint(), k.InstructionsLabel->size()), Qt::TextWordWrap, k.InstructionsLabel->caption());
+    EXPECT_LE(wrapped.height(), k.InstructionsLabel->height());
+    EXPECT_LE(k.InstructionsLabel->x() + wrapped.width(), cheats().window()->width() - k.InstructionsLabel->x());
     for (Label* l : {k.NoLabel, k.NoLabel1, k.CheatLabel(0), k.CheatLabel(1)})
         EXPECT_TRUE(l->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(k.NoLabel->caption(), QStringLiteral("Cheat :"));
@@ -302,7 +308,8 @@ TEST_F(CheatsTest, TheWindowStaysAtItsPlace)
     open(QStringLiteral("AoE Cheats"));
     cheats().window()->move(10, 10);
     QCoreApplication::processEvents();
-    EXPECT_EQ(cheats().window()->pos(), twipsPoint(1365, 2430));
+    EXPECT_EQ(cheats().left(), 1365);
+    EXPECT_EQ(cheats().top(), 2430);
 }
 
 TEST_F(CheatsTest, ClosingClosesThePictureAndEndsAQuickStart)

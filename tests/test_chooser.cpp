@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace tw;
@@ -495,6 +496,19 @@ TEST_F(ChooserTest, RenderedCaptionsShowTheirColoursOnBlack)
     EXPECT_EQ(count(ui().InfantryCheck(3), paletteColor(White)) > 0, true);  // the indicator face
     EXPECT_GT(count(ui().InfantryCheck(2), paletteColor(White)), 20);
     EXPECT_EQ(count(ui().InfantryCheck(2), paletteColor(LightMagenta)), 0);
-    EXPECT_GT(count(ui().CivCheck(15), paletteColor(Green)), 10);
+    EXPECT_GT(count(ui().CivCheck(15), paletteColorOnDark(Green)), 10);
     EXPECT_GT(count(ui().InfantryCheck(2), QColor(Qt::black)), 500);  // black background
+
+    // Every civilization's name reads on its black ground: the match in
+    // green, the others in white and light grey.
+    EXPECT_EQ(foreColorIndex(ui().CivCheck(15)), Green);
+    for (int i = 0; i < kCivilizationCount; ++i) {
+        OptionButton* b = ui().CivCheck(i);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect contents = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+        const QRect text = b->fontMetrics().boundingRect(contents, Qt::AlignLeft | Qt::AlignVCenter, b->text().trimmed());
+        EXPECT_GE(test::lowestContrastOnGround(b, text & contents), 4.5) << b->text().toStdString();
+    }
 }

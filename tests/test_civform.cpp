@@ -12,6 +12,7 @@
 #include "runtime/palette.h"
 #include "runtime/twips.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 
@@ -225,6 +226,29 @@ TEST_F(CivFormTest, TheQuestionMarkShowsTheFastCivilizationsNote)
     EXPECT_EQ(lines[6], QString());
     EXPECT_EQ(lines[11], QString());
     EXPECT_EQ(shownLineBreaks(boxes()[0].text).count(u'\n'), 11);
+}
+
+TEST_F(CivFormTest, AfterTheNoteEscClosesThisWindowAndTheChooserKeepsItsTicks)
+{
+    allPictures();
+    HoofdControls& chooser = form<HoofdForm>().ui();
+    chooser.boxAt(1)->setValue(true);
+    pressCiv(0);
+    ASSERT_TRUE(civ().visible());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), civ().window());
+    ui().Command1->click();
+    ASSERT_EQ(boxes().size(), 1u);
+    // As the note goes, the window manager hands the Chooser the focus.
+    form<HoofdForm>().window()->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), civ().window());
+    EXPECT_EQ(Form::activeForm(), &civ());
+
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(civ().isLoaded());
+    EXPECT_TRUE(form<HoofdForm>().visible());
+    EXPECT_TRUE(chooser.boxAt(1)->value());
 }
 
 TEST_F(CivFormTest, EscTheHandAndTheCloseBoxUnloadIt)

@@ -674,6 +674,57 @@ TEST_F(InfoTest, EverySubjectFillsForGaiaAndEachCivilization)
     }
 }
 
+TEST_F(InfoTest, EveryValueFitsItsBoxAndReadsOnItsGroundForEverySubjectAndCivilization)
+{
+    const char* const boxes[] = {"Wood",    "Food",      "Gold",      "Stone", "Age",   "NameCiv", "BuildingLabel",
+                                 "Health(0)", "Health(1)", "AttackSkill", "Armor", "Range", "LOS"};
+    QStringList civs = info::civilizations();
+    civs.prepend(QString());  // Gaia
+    civs.append(QStringLiteral("RoR Review"));
+    // The value that overflows its box most, by box.
+    std::map<std::string, std::pair<int, std::string>> worst;
+    // The contrast of each colour a box is written in, against the ground under its text.
+    std::map<std::pair<std::string, int>, double> contrast;
+    for (const QString& civ : civs) {
+        for (const info::ShowInfoRoutine& r : info::showInfoRoutines()) {
+            treeCiv(civ, !civ.isEmpty());
+            purgeRetiredWindows();
+            showInfoSubject(QString::fromUtf8(r.key));
+            for (const char* name : boxes) {
+                Label* l = label(name);
+                ASSERT_NE(l, nullptr) << name;
+                if (!l->isVisibleTo(info().window()) || l->caption().isEmpty())
+                    continue;
+                // The text as the box lays it out, within what its container shows of the box.
+                const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+                const QRect text = l->fontMetrics()
+                                       .boundingRect(QRect(QPoint(), l->size()), flags, l->caption())
+                                       .translated(l->pos());
+                const QRect shown = l->geometry() & l->parentWidget()->rect();
+                const std::pair<std::string, int> colour(name, foreColorIndex(l));
+                if (contrast.count(colour) == 0 && !(text & shown).isEmpty())
+                    contrast[colour] = test::lowestContrastOnGround(l, (text & shown).translated(-l->pos()));
+                const QRect over = text.united(shown);
+                const int overflow = over.width() - shown.width() + over.height() - shown.height();
+                if (overflow > 0 && overflow > worst[name].first)
+                    worst[name] = {overflow, std::string(r.key) + " (" + civ.toStdString() + "): \"" +
+                                                 l->caption().toStdString() + "\" needs " +
+                                                 std::to_string(text.width()) + "x" + std::to_string(text.height()) +
+                                                 " in " + std::to_string(shown.width()) + "x" +
+                                                 std::to_string(shown.height())};
+            }
+        }
+    }
+    for (const auto& [name, what] : worst)
+        if (what.first > 0)
+            ADD_FAILURE() << name << ": " << what.second;
+    for (const auto& [colour, ratio] : contrast)
+        EXPECT_GE(ratio, 4.5) << colour.first << " in colour " << colour.second;
+    // The civilization's bonuses are among them: light blue on the cost bar and on the panel.
+    EXPECT_EQ(contrast.count({"Food", LightBlue}), 1u);
+    EXPECT_EQ(contrast.count({"Health(0)", LightBlue}), 1u);
+}
+
 TEST_F(InfoTest, PagesShowTheValuesOfTheirRowsForTheDescribedCivilization)
 {
     struct Case {

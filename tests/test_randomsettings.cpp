@@ -106,6 +106,31 @@ TEST_F(RandomSettingsTest, DefaultsAfterLoading)
     EXPECT_TRUE(boxes().empty());
 }
 
+TEST_F(RandomSettingsTest, EveryValueShowsWholeInItsList)
+{
+    generator().Show();
+    std::vector<std::pair<int, QStringList>> lists;
+    for (int index = 0; index <= 7; ++index)
+        lists.emplace_back(index, settingsListEntries(index));
+    lists.emplace_back(8, timeLimitEntries());
+    lists.emplace_back(8, scoreEntries());
+    for (const auto& [index, entries] : lists) {
+        LockedCombo* list = c().ObjectCombos(index);
+        list->clear();
+        list->addItems(entries);
+        EXPECT_EQ(list->size(), twipsSize(2055, 405)) << index;
+        for (int i = 0; i < list->count(); ++i) {
+            list->setCurrentIndex(i);
+            const QString value = list->currentText();
+            const QFont font = list->valueFont();
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(value), list->valueArea().width()) << value.toStdString();
+            // A value that fits keeps the box's own font.
+            if (list->fontMetrics().horizontalAdvance(value) <= list->valueArea().width())
+                EXPECT_EQ(font, list->font()) << value.toStdString();
+        }
+    }
+}
+
 TEST_F(RandomSettingsTest, ControlsListsAndPlaces)
 {
     EXPECT_EQ(generator().caption(), QStringLiteral("Random Settings"));

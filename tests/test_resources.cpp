@@ -147,6 +147,8 @@ public:
 TEST_F(ResourcesTest, EachPictureOpensItsArticle)
 {
     makeBmps({QStringLiteral("food.jpg=valid.jpg")});
+    test::FakeFrames frames;
+    frames.frameAll();
     ShowInfoVillager();
     for (const auto& [picture, resource] : rates().pictures()) {
         if (resource == u"Food")
@@ -168,10 +170,12 @@ TEST_F(ResourcesTest, EachPictureOpensItsArticle)
     Buildings& b = form<Buildings>();
     ASSERT_TRUE(b.visible());
     EXPECT_EQ(b.caption(), QStringLiteral("Food Gathering Tabel"));
+    // The frame in the screen's corner, the whole table inside it.
     EXPECT_EQ(b.left(), 0);
     EXPECT_EQ(b.top(), 0);
-    EXPECT_EQ(b.width(), b.imageWidth());
-    EXPECT_EQ(b.height(), b.imageHeight());
+    EXPECT_EQ(b.window()->geometry().topLeft(), QPoint(frames.tool.left(), frames.tool.top()));
+    EXPECT_EQ(b.scaleWidth(), b.imageWidth());
+    EXPECT_EQ(b.scaleHeight(), b.imageHeight());
     EXPECT_FALSE(b.ui().MyImage->picture().isNull());
     EXPECT_TRUE(boxes().empty());
 }

@@ -102,6 +102,19 @@ TEST_F(RoRTest, WindowAndControls)
               QStringLiteral("New Cheat Code (King Arthur). Double Click To See More Cheat Codes"));
     EXPECT_FALSE(c().Text1->isReadOnly());
     EXPECT_EQ(c().Text1->lineWrapMode(), QPlainTextEdit::NoWrap);
+
+    // Every picture is drawn within the window, none cut at its edges.
+    for (ImageBox* image : {c().Picture1, c().Image1, c().Image2}) {
+        const QImage drawn = image->picture().toImage().scaled(image->size());
+        const QRect inside = QRect(QPoint(), ror().window()->size()).translated(-image->pos());
+        QRect painted;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) > 0)
+                    painted |= QRect(x, y, 1, 1);
+        EXPECT_FALSE(painted.isEmpty());
+        EXPECT_TRUE(inside.contains(painted)) << image->toolTip().toStdString();
+    }
 }
 
 TEST_F(RoRTest, TheNoveltiesAreSixBulletLines)
@@ -315,6 +328,26 @@ TEST_F(RoRTest, TheBuildingsPictureIsCentredOverTheWindow)
     EXPECT_EQ(boxes()[1].text, QStringLiteral("Error: File not found"));
     EXPECT_EQ(boxes()[1].icon, MsgIcon::Critical);
     EXPECT_FALSE(pictureShown());
+}
+
+TEST_F(RoRTest, TheCheatPictureStandsBesideTheCheatWindowsFrameOnItsFirstShowing)
+{
+    makeBmps({QStringLiteral("dragon.jpg=valid.jpg")});
+    test::FakeFrames frames;
+    open();
+    frames.frame(ror().window());
+    QTest::mouseDClick(c().Image2, Qt::LeftButton);
+    CheatDatabaseForm& cheats = form<CheatDatabaseForm>();
+    ASSERT_TRUE(pictureShown());
+    // The window manager frames the picture first, then the cheat window.
+    frames.frame(picture().window());
+    frames.frame(cheats.window());
+    const QRect cheatFrame = cheats.window()->geometry().marginsAdded(frames.tool);
+    const QRect pictureFrame = picture().window()->geometry().marginsAdded(frames.tool);
+    EXPECT_EQ(cheatFrame.topLeft(), twipsPoint(1365, 2430));
+    EXPECT_EQ(pictureFrame.top(), cheatFrame.top());
+    EXPECT_EQ(pictureFrame.left(), cheatFrame.right() + 1 + px(100));
+    EXPECT_EQ(picture().window()->size(), QSize(40, 30));
 }
 
 TEST_F(RoRTest, TheCheatPictureOpensTheExpansionsCheats)

@@ -11,10 +11,16 @@
 #include "runtime/pictures.h"
 #include "runtime/twips.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -255,6 +261,127 @@ TEST_F(RuntimeTest, WindowsShownInOneStepAreActivatedOnceEach)
     QApplication::setActiveWindow(a.window());
     EXPECT_EQ(a.activations, 4);
     EXPECT_EQ(Form::activeForm(), &a);
+}
+
+TEST_F(RuntimeTest, LeftAndTopAreTheOuterFramesOnceTheWindowManagerHasFramedIt)
+{
+    test::FakeFrames frames;
+    const QMargins m = frames.normal;
+    const QPoint inside(m.left(), m.top());
+    ProbeForm& f = form<ProbeForm>();
+    f.Show();
+    const QSize client = f.window()->size();
+    f.move(0, 0);
+    // Not framed yet: the frame is taken to stand where it was put.
+    EXPECT_EQ(f.left(), 0);
+    EXPECT_EQ(f.top(), 0);
+
+    // Framed: the frame stands in the corner, the client area inside it.
+    frames.frame(f.window());
+    EXPECT_EQ(f.window()->geometry(), QRect(inside, client));
+    EXPECT_EQ(f.left(), 0);
+    EXPECT_EQ(f.top(), 0);
+    EXPECT_EQ(f.width(), toTwips(client.width() + m.left() + m.right()));
+    EXPECT_EQ(f.height(), toTwips(client.height() + m.top() + m.bottom()));
+    EXPECT_EQ(f.scaleWidth(), toTwips(client.width()));
+
+    // From then on places and sizes are the frame's at once.
+    f.move(1500, 750, 4500, 3000);
+    EXPECT_EQ(f.window()->geometry(),
+              QRect(QPoint(100, 50) + inside, QSize(300 - m.left() - m.right(), 200 - m.top() - m.bottom())));
+    EXPECT_EQ(f.left(), 1500);
+    EXPECT_EQ(f.top(), 750);
+    EXPECT_EQ(f.width(), 4500);
+    EXPECT_EQ(f.height(), 3000);
+
+    // The client area can be placed on its own, whatever the frame.
+    f.placeClient(150, 300);
+    EXPECT_EQ(f.window()->geometry().topLeft(), QPoint(10, 20));
+    EXPECT_EQ(f.left(), toTwips(10 - m.left()));
+    EXPECT_EQ(f.top(), toTwips(20 - m.top()));
+}
+
+TEST_F(RuntimeTest, ACentredWindowCentresItsFrameOnceItIsKnown)
+{
+    test::FakeFrames frames({10, 40, 10, 10});
+    ProbeForm& f = form<ProbeForm>();
+    f.Show();
+    frames.frameAll();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect outer = f.window()->geometry().marginsAdded(frames.normal);
+    EXPECT_LE(std::abs(outer.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(outer.center().y() - area.center().y()), 1);
+    EXPECT_EQ(f.left(), toTwips(outer.left()));
+    EXPECT_EQ(f.top(), toTwips(outer.top()));
+}
+
+TEST_F(RuntimeTest, AMessageBoxHandsTheActivationBackToTheWindowThatOpenedIt)
+{
+    ProbeForm& a = form<ProbeForm>();
+    OtherForm& b = form<OtherForm>();
+    b.Show();
+    QCoreApplication::processEvents();
+    a.Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), a.window());
+    const int aBefore = a.activations, bBefore = b.activations;
+    msgBox(QStringLiteral("note"));
+    // As the box goes, the window manager hands the other window the focus:
+    // the opener takes it back, and neither window runs its activation.
+    b.window()->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), a.window());
+    EXPECT_EQ(Form::activeForm(), &a);
+    EXPECT_EQ(a.activations, aBefore);
+    EXPECT_EQ(b.activations, bBefore);
+
+    // A window the program shows after a box becomes active as always.
+    msgBox(QStringLiteral("note"));
+    b.Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), b.window());
+    EXPECT_EQ(Form::activeForm(), &b);
+    EXPECT_EQ(b.activations, bBefore + 1);
+}
+
+TEST_F(RuntimeTest, AMessageBoxKeepsTheLineBreaksOfItsTextAndShowsItsWholeTitle)
+{
+    msgbox_seam::setRecording(false);
+    struct Case {
+        QString text, title;
+    } cases[] = {
+        // Lines of about eighty characters, each a line of its own.
+        {QStringLiteral("   For most of its history the city was no enemy of its neighbour across the sea.\r\n"
+                        "Two treaties split the western waters between them, and each kept to its side.\r\n"
+                        "   Then came the island war."),
+         QStringLiteral("Carthage: The Torn in Rome's Side")},
+        // A short text under the program's title.
+        {QStringLiteral("Unexpected error"), QString()},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text.toStdString());
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const QFontMetrics fm(label->font());
+            const QStringList lines = shownLineBreaks(k.text).split(u'\n');
+            for (const QString& line : lines)
+                EXPECT_LE(fm.horizontalAdvance(line), label->width()) << line.toStdString();
+            EXPECT_GE(label->height(), int(lines.size()) * fm.height());
+            QFont bold = box->font();
+            bold.setBold(true);
+            // Room for the title beside a title bar's icon and buttons.
+            EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 150);
+            looked = true;
+            box->accept();
+        });
+        msgBox(k.text, MsgButtons::OkOnly, MsgIcon::Information, k.title);
+        EXPECT_TRUE(looked);
+    }
+    msgbox_seam::setRecording(true);
 }
 
 TEST_F(RuntimeTest, CloseBoxRunsTheClosingStepUnlessCancelled)

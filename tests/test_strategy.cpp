@@ -13,9 +13,11 @@
 #include "strategy/showarticle.h"
 #include "strategy/strategyform.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
 
 #include <functional>
@@ -288,6 +290,43 @@ TEST_F(StrategyTest, WhatMatchesNothingWritesNothingAndStillMinimises)
     }
 }
 
+TEST_F(StrategyTest, ListsShowEveryTitleAndChapterWholeAtTheirDesignWidth)
+{
+    strategy().Show();
+    // Every entry of the open list fits the list's visible width, and the
+    // box shows each chosen entry whole.
+    auto expectWhole = [](ComboBox* box, const QRect& design) {
+        EXPECT_EQ(box->geometry(), design);
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_LE(view->fontMetrics().horizontalAdvance(box->itemText(i)) + 2 * margin, view->viewport()->width())
+                << box->itemText(i).toStdString();
+        box->hidePopup();
+        const int chosen = box->currentIndex();
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            EXPECT_LE(QFontMetrics(box->valueFont()).horizontalAdvance(box->itemText(i)), box->valueArea().width())
+                << box->itemText(i).toStdString();
+        }
+        box->setCurrentIndex(chosen);
+    };
+    for (int category = 0; category < 7; ++category) {
+        SCOPED_TRACE(category);
+        c().Option1(category)->click();
+        ComboBox* titles = c().KeuzeStrategy(category);
+        expectWhole(titles, titles->geometry());
+        for (int t = 0; t < titles->count(); ++t) {
+            pick(titles, titles->itemText(t));
+            if (c().WalkThrough->count() > 0) {
+                SCOPED_TRACE(titles->itemText(t).toStdString());
+                expectWhole(c().WalkThrough, twips(120, 240, 3015, 345));
+            }
+        }
+    }
+}
+
 TEST_F(StrategyTest, HotkeysOneOpensTheHotkeysWindowInsteadOfAnArticle)
 {
     form<OpstartForm>().setStoryText(QStringLiteral("unchanged"));
@@ -298,30 +337,38 @@ TEST_F(StrategyTest, HotkeysOneOpensTheHotkeysWindowInsteadOfAnArticle)
     EXPECT_EQ(strategy().windowState(), WindowState::Minimized);
 }
 
-TEST_F(StrategyTest, APictureSizedPictureTakesThePicturesSizeAtTheTopLeftCorner)
+TEST_F(StrategyTest, APictureSizedPictureShowsWholeWithItsFrameInTheTopLeftCorner)
 {
     makeBmps({QStringLiteral("foodgathering.jpg=valid.jpg"), QStringLiteral("dockblock.jpg=valid.gif")});
+    test::FakeFrames frames;
+    const QMargins m = frames.tool;
     choose(0, QStringLiteral("Food Gathering"));
     press();
     EXPECT_EQ(pane(), articleText(QStringLiteral("beginner/food_gathering.txt")));
     Buildings& b = form<Buildings>();
     EXPECT_TRUE(b.visible());
     EXPECT_EQ(b.caption(), QStringLiteral("Food Gathering (Left click on the villager icon at FTT3 to see the gathering speed)"));
-    EXPECT_EQ(b.width(), 40 * kTwipsPerPixel);
-    EXPECT_EQ(b.height(), 30 * kTwipsPerPixel);
     EXPECT_EQ(b.left(), 0);
     EXPECT_EQ(b.top(), 0);
+    // Once the window manager has framed it, the frame stands in the corner
+    // and the whole picture inside it.
+    frames.frameAll();
+    EXPECT_EQ(b.window()->geometry(), QRect(QPoint(m.left(), m.top()), QSize(40, 30)));
     EXPECT_EQ(widthOf(b.ui().MyImage), 40 * kTwipsPerPixel);
+    EXPECT_EQ(b.width(), toTwips(40 + m.left() + m.right()));
+    EXPECT_EQ(b.height(), toTwips(30 + m.top() + m.bottom()));
+    EXPECT_EQ(b.left(), 0);
+    EXPECT_EQ(b.top(), 0);
     EXPECT_EQ(strategy().windowState(), WindowState::Minimized);
 
-    // Another picture replaces it, resizes the window and changes the caption.
+    // Another picture replaces it, resizes the window, moves it back to the
+    // corner and changes the caption.
     b.move(3000, 2000);
     strategy().Unload();
     choose(1, QStringLiteral("Dock Blocking"));
     press();
     EXPECT_EQ(b.caption(), QStringLiteral("Dock Blocking"));
-    EXPECT_EQ(b.width(), 1 * kTwipsPerPixel);
-    EXPECT_EQ(b.height(), 1 * kTwipsPerPixel);
+    EXPECT_EQ(b.window()->geometry(), QRect(QPoint(m.left(), m.top()), QSize(1, 1)));
     EXPECT_EQ(b.left(), 0);
     EXPECT_EQ(b.top(), 0);
 }
@@ -402,7 +449,8 @@ TEST_F(StrategyTest, PicturesOfRoutinesAndOfHandlingDispatchersFailWithoutEnding
     });
     const QString farming = QStringLiteral("Food and Farming (by A. Farmer)\r\n\r\nHow slowly farms yield.\r\n\r\n"
                                            "The 3 other statisctics (.jpg format) can be found at ") +
-                            QDir::toNativeSeparators(folder()) + QStringLiteral("\\bmps. They are called Farm01.jpg,..., Farm04.jpg.");
+                            QDir::toNativeSeparators(folder() + QStringLiteral("/bmps")) +
+                            QStringLiteral(". They are called Farm01.jpg,..., Farm04.jpg.");
     struct Case {
         const char* name;
         int list;

@@ -193,6 +193,49 @@ TEST_F(TechTreeTest, ItemsStandAtTheirPlacesWithTheirTooltipsFramesAndStyles)
     }
 }
 
+TEST_F(TechTreeTest, AThinDottedFrameIsPlainlyBrokenAFullOneWhole)
+{
+    // The top edge of a frame as drawn: for each pixel, whether the frame lights it.
+    auto topEdge = [](ShapeControl* shape, int row) {
+        QImage drawn(shape->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        shape->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+        std::vector<bool> lit;
+        for (int x = 0; x < drawn.width(); ++x)
+            lit.push_back(qAlpha(drawn.pixel(x, row)) > 128);
+        return lit;
+    };
+    ShapeControl* shape = treeScreen(3).ui().Shape1(114);  // Engineering, dotted
+    ASSERT_EQ(shape->borderStyle(), Qt::DotLine);
+
+    shape->setBorderWidth(1);
+    const std::vector<bool> thin = topEdge(shape, 0);
+    const auto litCount = std::count(thin.begin(), thin.end(), true);
+    EXPECT_LE(litCount * 2, qsizetype(thin.size()));  // at most half of it lit
+    EXPECT_GE(litCount * 4, qsizetype(thin.size()));  // and plainly there
+    // Dashes and the gaps between them are at least two pixels long each:
+    // single dots run together into a faint line.
+    std::vector<int> runs;  // alternating lengths, from the first dash
+    for (std::size_t x = 0; x < thin.size(); ++x) {
+        if (runs.empty() && !thin[x])
+            continue;
+        if (runs.empty() || thin[x] != thin[x - 1])
+            runs.push_back(0);
+        ++runs.back();
+    }
+    if (!runs.empty() && runs.size() % 2 == 0)
+        runs.pop_back();  // the edge may end in a gap
+    ASSERT_GE(runs.size(), 5u);
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i)  // the last dash may be cut by the corner
+        EXPECT_GE(runs[i], 2) << (i % 2 == 0 ? "dash " : "gap ") << i / 2;
+
+    shape->setBorderWidth(2);
+    for (int row : {0, 1}) {
+        const std::vector<bool> full = topEdge(shape, row);
+        EXPECT_EQ(std::count(full.begin(), full.end(), true), qsizetype(full.size())) << row;
+    }
+}
+
 TEST_F(TechTreeTest, AgeColumnAndBandLines)
 {
     struct Row {

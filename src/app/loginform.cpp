@@ -73,7 +73,7 @@ void LoginForm::createControls(LoginControls& c, FormWindow* w)
     place(c.Frame2, 120, 3000, 5415, 735);
     c.Label3 = new Label(c.Frame2, QStringLiteral("Start this form only"));
     place(c.Label3, 120, 300, 1935, 255);
-    c.ComboStartUp = new QComboBox(c.Frame2);
+    c.ComboStartUp = new ComboBox(c.Frame2);
     place(c.ComboStartUp, 2520, 240, 2175, 345);
     c.ComboStartUp->setToolTip(QStringLiteral("Start with this form"));
     for (const QString& entry : quickStartEntries())

@@ -10,7 +10,7 @@ struct LoginControls {
     tw::OptionButton* OptionCursorsNO = nullptr;
     tw::Frame* Frame2 = nullptr;
     tw::Label* Label3 = nullptr;
-    QComboBox* ComboStartUp = nullptr;
+    tw::ComboBox* ComboStartUp = nullptr;
     tw::CommandButton* Command2 = nullptr;
     tw::Frame* Frame3 = nullptr;
     tw::CheckBox* CheckStartThisUp = nullptr;

@@ -300,6 +300,7 @@ void HoofdForm::createControls(HoofdControls& c, FormWindow* w)
         b->setFont(windowFont);
         b->setToolTip(QString::fromLatin1(kCivOptions[std::size_t(i)].tooltip));
         setBlackBackground(b);
+        standsOnDark(b);  // a match's green is its shade for black
         setCaptionColor(b, isExpansionCivilization(i) ? LightGrey : White);
         b->setCursor(Qt::ArrowCursor);
         b->hooks.onClick = [this, i] { CivCheck_Click(i); };

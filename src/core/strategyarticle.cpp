@@ -45,7 +45,7 @@ qsizetype composedLength(const StrategyArticle& article, qsizetype folderLength)
     return n;
 }
 
-QString composeArticle(const StrategyArticle& article, const QString& folder)
+QString composeArticle(const StrategyArticle& article, const QString& folder, QChar pathSeparator)
 {
     QString text;
     text.reserve(composedLength(article, folder.size()));
@@ -55,7 +55,12 @@ QString composeArticle(const StrategyArticle& article, const QString& folder)
         if (p.insertsFolder()) {
             text += QStringView(p.text).left(p.folderAt);
             text += folder;
-            text += QStringView(p.text).mid(p.folderAt);
+            QStringView rest = QStringView(p.text).mid(p.folderAt);
+            if (rest.startsWith(u'\\')) {
+                text += pathSeparator;
+                rest = rest.mid(1);
+            }
+            text += rest;
         } else {
             text += p.text;
         }

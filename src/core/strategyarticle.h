@@ -43,8 +43,8 @@ struct ArticlePiece {
 };
 
 enum class PictureSizing {
-    Standard,      // window = picture + 100 twips wide, + 300 twips high
-    PictureSized,  // window = exactly the picture
+    Standard,      // the picture window shows the picture inside its frame
+    PictureSized,  // the same on screen: the frame never covers the picture
 };
 
 struct ArticlePicture {
@@ -69,8 +69,10 @@ struct StrategyArticle {
 using ArticlePtr = std::shared_ptr<const StrategyArticle>;
 
 // The exact text of the article: the title line, then each piece after its
-// separator; folder stands where a piece names the program's folder.
-QString composeArticle(const StrategyArticle& article, const QString& folder);
+// separator; folder stands where a piece names the program's folder. The
+// path the fixed text goes on with after the folder ("\bmps") is written
+// with pathSeparator, the one the folder is written with.
+QString composeArticle(const StrategyArticle& article, const QString& folder, QChar pathSeparator = u'\\');
 // The length of that text without computing it.
 qsizetype composedLength(const StrategyArticle& article, qsizetype folderLength);
 

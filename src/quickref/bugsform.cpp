@@ -24,13 +24,16 @@ void BugsForm::createControls(BugsFormControls& c, FormWindow* w)
     place(c.LijstBugs, 120, 240, 2415, 4905);
     c.LijstBugs->setCursor(Qt::ArrowCursor);
     c.LijstBugs->viewport()->setCursor(Qt::ArrowCursor);
+    showEntriesWhole(c.LijstBugs);
     for (const QString& title : knownBugTitles())
         addItemSorted(c.LijstBugs, title);
-    // A click, or a move of the selection with the keyboard.
+    // A click, or a move of the selection with the keyboard. The list's
+    // current row alone (the first one, as the list takes the focus) chooses
+    // nothing.
     QObject::connect(c.LijstBugs, &QListWidget::itemClicked, c.LijstBugs, [this](QListWidgetItem*) {
         safely([this] { LijstBugs_Click(); });
     });
-    QObject::connect(c.LijstBugs, &QListWidget::currentRowChanged, c.LijstBugs, [this](int) {
+    QObject::connect(c.LijstBugs, &QListWidget::itemSelectionChanged, c.LijstBugs, [this] {
         safely([this] { LijstBugs_Click(); });
     });
 
@@ -39,6 +42,9 @@ void BugsForm::createControls(BugsFormControls& c, FormWindow* w)
     place(c.InfoBugs, 2640, 240, 4215, 4935);
     c.InfoBugs->setCursor(Qt::ArrowCursor);
     c.InfoBugs->viewport()->setCursor(Qt::ArrowCursor);
+    // The window opens with the focus in the text box: the list marks no row
+    // as its current one until the player goes to it.
+    c.InfoBugs->setFocus();
 }
 
 void BugsForm::LijstBugs_Click()

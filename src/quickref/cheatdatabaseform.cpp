@@ -21,13 +21,14 @@ constexpr int kTop = 2430;
 
 const QColor kYellow(255, 255, 0);
 
-// Keeps a window at its design place: the player cannot move it. The window
-// goes back as soon as the event loop runs; a window manager that keeps
-// moving it elsewhere (more than 50 times in 2 seconds) wins, so that the two
-// never fight for good.
+// Keeps a window's frame at its design place: the player cannot move it. The
+// window goes back as soon as the event loop runs; a window manager that
+// keeps moving it elsewhere (more than 50 times in 2 seconds) wins, so that
+// the two never fight for good.
 class PinnedPlace : public QObject {
 public:
-    PinnedPlace(QWidget* window, QPoint place) : QObject(window), window_(window), place_(place)
+    PinnedPlace(Form* form, QWidget* window, int left, int top)
+        : QObject(window), form_(form), left_(left), top_(top)
     {
         window->installEventFilter(this);
     }
@@ -35,7 +36,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Move && !pending_ && !givenUp_ && window_->pos() != place_) {
+        if (e->type() == QEvent::Move && !pending_ && !givenUp_ && !inPlace()) {
             pending_ = true;
             QTimer::singleShot(0, this, [this] { putBack(); });
         }
@@ -45,6 +46,8 @@ protected:
 private:
     static constexpr int kMaxTries = 50;
 
+    bool inPlace() const { return !form_->isLoaded() || (form_->left() == left_ && form_->top() == top_); }
+
     void putBack()
     {
         pending_ = false;
@@ -52,17 +55,17 @@ private:
             since_.start();
             tries_ = 0;
         }
-        if (window_->pos() == place_)
+        if (inPlace())
             return;
         if (++tries_ > kMaxTries) {
             givenUp_ = true;
             return;
         }
-        window_->move(place_);
+        form_->move(left_, top_);
     }
 
-    QWidget* window_;
-    QPoint place_;
+    Form* form_;
+    int left_, top_;  // twips
     QElapsedTimer since_;
     int tries_ = 0;
     bool pending_ = false;
@@ -120,12 +123,13 @@ CheatDatabaseForm::CheatDatabaseForm()
 
 void CheatDatabaseForm::createControls(CheatDatabaseFormControls& c, FormWindow* w)
 {
-    new PinnedPlace(w, twipsPoint(kLeft, kTop));
+    new PinnedPlace(this, w, toTwips(px(kLeft)), toTwips(px(kTop)));
 
     c.InstructionsLabel = yellowLabel(
         w, QStringLiteral("Press 'Enter' in a game, enter one of the cheats on this page and press 'Enter' again."),
         Qt::AlignLeft);
-    place(c.InstructionsLabel, 120, 120, 4935, 495);
+    // As wide as the scroll bar: the line keeps clear of the window's right edge.
+    place(c.InstructionsLabel, 120, 120, 4815, 495);
 
     const QFont heading = [] {
         QFont f = makeFont(QStringLiteral("Times New Roman"), 14.25);

@@ -48,7 +48,7 @@ constexpr int kBoxPlaces[4][2] = {{120, 4560}, {120, 5160}, {2400, 5160}, {4680,
 
 // ---------------------------------------------------------------- LockedCombo
 
-LockedCombo::LockedCombo(QWidget* parent) : QComboBox(parent)
+LockedCombo::LockedCombo(QWidget* parent) : ComboBox(parent)
 {
     setEditable(false);
 }
@@ -61,7 +61,7 @@ void LockedCombo::mousePressEvent(QMouseEvent* e)
 void LockedCombo::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
-        QComboBox::keyPressEvent(e);
+        ComboBox::keyPressEvent(e);
         return;
     }
     e->ignore();

@@ -14,7 +14,7 @@ struct SettingsWrite;
 
 // A drop-down list that only the program sets: the player cannot open it or
 // change its value.
-class LockedCombo : public QComboBox {
+class LockedCombo : public tw::ComboBox {
     Q_OBJECT
 public:
     explicit LockedCombo(QWidget* parent);

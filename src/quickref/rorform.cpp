@@ -13,6 +13,8 @@
 #include "runtime/palette.h"
 #include "runtime/twips.h"
 
+#include <QPainter>
+
 #include <functional>
 #include <map>
 
@@ -96,8 +98,16 @@ void RoRForm::createControls(RoRFormControls& c, FormWindow* w)
     c.Image1->setToolTip(QStringLiteral("Other Tower Building. Double Click To See More New Buildings"));
     c.Image1->hooks.onDblClick = [this] { Image1_DblClick(); };
 
+    // The picture's place reaches past the window's right and bottom edges:
+    // it is drawn within the part the window shows, so nothing of it is cut.
     c.Image2 = new ImageBox(w, true);
-    c.Image2->setPicture(artPicture(QStringLiteral("picture/King Arthur"), twipsSize(2610, 2100)));
+    {
+        QPixmap whole(twipsSize(2610, 2100));
+        whole.fill(Qt::transparent);
+        QPainter p(&whole);
+        p.drawPixmap(0, 0, artPicture(QStringLiteral("picture/King Arthur"), twipsSize(8625 - 6120, 5595 - 3600)));
+        c.Image2->setPicture(whole);
+    }
     place(c.Image2, 6120, 3600, 2610, 2100);
     c.Image2->setToolTip(QStringLiteral("New Cheat Code (King Arthur). Double Click To See More Cheat Codes"));
     c.Image2->hooks.onDblClick = [this] { Image2_DblClick(); };

@@ -155,7 +155,7 @@ std::vector<QWidget*> GatheringRatesForm::cursorControls()
 void GatheringRatesForm::Form_Load()
 {
     // The client area stands at 135, 825 whatever the frame around it.
-    window()->setGeometry(QRect(twipsPoint(135, 825), window()->size()));
+    placeClient(135, 825);
 
     auto& c = ui();
     c.FarmImage->setPicture(treeItemPicture(3, 4));

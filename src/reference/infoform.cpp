@@ -35,9 +35,12 @@ QCursor buildingPictureCursor()
     return cursor;
 }
 
+// A value on the cost bar or the statistics panel: white, and the palette's
+// shades for dark grounds.
 Label* whiteLabel(QWidget* parent, const QString& caption, const QString& tip)
 {
     auto* l = new Label(parent, caption);
+    standsOnDark(l);
     setForeColor(l, White);
     l->setToolTip(tip);
     return l;
@@ -121,7 +124,8 @@ void InfoForm::createControls(InfoFormControls& c, FormWindow* w)
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::fromLatin1(costNames[i]);
         *costs[i] = whiteLabel(b, QStringLiteral("0"), QStringLiteral("Cost in %1.").arg(n.toLower()));
-        name(n, *costs[i], costLeft[i], costTop[i], 375, 255);
+        // Wide enough for four digits; the next resource sign stands further right.
+        name(n, *costs[i], costLeft[i], costTop[i], 600, 255);
     }
     c.Age = whiteLabel(b, QStringLiteral("Bronze Age"), QStringLiteral("Age the unit, technology or building is available."));
     c.Age->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -175,8 +179,11 @@ void InfoForm::createControls(InfoFormControls& c, FormWindow* w)
     name(QStringLiteral("Image3"), c.Image3, 75, 1275, 750, 105);
     auto* h0 = whiteLabel(p, QStringLiteral("350 / 350"), QStringLiteral("Hit Points."));
     auto* h1 = whiteLabel(p, QStringLiteral("420 /420"), QStringLiteral("Hit Points with architecture upgrade."));
-    for (Label* h : {h0, h1})
+    // The panel's statistics font: four-digit hit points fit under the picture.
+    for (Label* h : {h0, h1}) {
         h->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        h->setFont(makeFont(QStringLiteral("Times New Roman"), 8.25));
+    }
     c.Health.set(0, h0);
     c.Health.set(1, h1);
     name(QStringLiteral("Health(0)"), h0, 75, 1375, 750, 255);

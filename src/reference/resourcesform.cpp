@@ -60,8 +60,9 @@ void ResourcesForm::writeArticle()
     Buildings& picture = form<Buildings>();
     picture.Show();
     picture.loadPicture(QStringLiteral("food.jpg"));
-    picture.setWidth(picture.imageWidth());
-    picture.setHeight(picture.imageHeight());
+    // The whole table shows: the frame comes around the picture, and the
+    // frame's corner is the screen's.
+    picture.sizeToPicture();
     picture.move(0, 0);
     picture.setCaption(QStringLiteral("Food Gathering Tabel"));
 }

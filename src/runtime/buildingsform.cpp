@@ -63,10 +63,16 @@ void Buildings::sizeToPicture()
 
 void Buildings::placeBeside(Form& anchor, int gap)
 {
-    move(anchor.left() + anchor.width() + gap, anchor.top());
+    Form* a = &anchor;
+    placeFrame([a, gap] { return QPoint(a->left() + a->width() + gap, a->top()); }, {a});
 }
 
 void Buildings::centreOver(Form& anchor)
 {
-    move(anchor.left() + anchor.width() / 2 - width() / 2, anchor.top() + anchor.height() / 2 - height() / 2);
+    Form* a = &anchor;
+    placeFrame(
+        [this, a] {
+            return QPoint(a->left() + a->width() / 2 - width() / 2, a->top() + a->height() / 2 - height() / 2);
+        },
+        {a});
 }

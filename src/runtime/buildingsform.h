@@ -28,9 +28,9 @@ public:
     // takes the picture's size and the window's real frame comes on top.
     void sizeToPicture();
     // Puts the window's top at anchor's top and its left gap twips right of
-    // anchor's outer right edge.
+    // anchor's outer right edge (frames included, once they are known).
     void placeBeside(tw::Form& anchor, int gap);
-    // Centres the window over anchor.
+    // Centres the window's frame over anchor's.
     void centreOver(tw::Form& anchor);
 
 protected:

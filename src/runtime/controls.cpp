@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -693,6 +695,56 @@ void TextBox::appendText(const QString& more)
     verticalScrollBar()->setValue(0);
 }
 
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {}
+
+int ComboBox::popupWidthNeeded() const
+{
+    QAbstractItemView* v = view();
+    const int entries = v->sizeHintForColumn(modelColumn());
+    return std::max(0, entries) + 2 * v->frameWidth() + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void ComboBox::showPopup()
+{
+    view()->setMinimumWidth(popupWidthNeeded());
+    QComboBox::showPopup();
+}
+
+QRect ComboBox::valueArea() const
+{
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).adjusted(1, 0, -1, 0);
+}
+
+QFont ComboBox::valueFont() const
+{
+    QFont f = font();
+    const int room = valueArea().width();
+    while (QFontMetrics(f).horizontalAdvance(currentText()) > room && f.pointSizeF() > 6)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
+}
+
+void ComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    opt.currentText = currentText();
+    p.setFont(valueFont());
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+void showEntriesWhole(QListWidget* list)
+{
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
+}
+
 // ------------------------------------------------------------- LineControl
 
 LineControl::LineControl(QWidget* parent, int x1, int y1, int x2, int y2, const QColor& color, int width)
@@ -741,6 +793,10 @@ void ShapeControl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QPen pen(color_, borderWidth_, drawnStyle());
+    // A thin dotted frame in dashes and gaps long enough to tell from a full
+    // frame at a glance.
+    if (drawnStyle() == Qt::DotLine)
+        pen.setDashPattern({2, 3});
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     const int inset = borderWidth_ / 2;

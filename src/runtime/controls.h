@@ -249,6 +249,28 @@ private:
     bool changed_ = false;
 };
 
+// A drop-down list that keeps its own width and shows every text whole: its
+// open list is as wide as its widest entry, and a chosen entry wider than the
+// box is drawn in a smaller size of the box's font.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent);
+    void showPopup() override;
+    // The width the open list needs for its widest entry, in pixels.
+    int popupWidthNeeded() const;
+    // Where the chosen entry stands in the box, and the font it is drawn in.
+    QRect valueArea() const;
+    QFont valueFont() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A list box whose entries show whole at its design width: no horizontal
+// scroll bar for an entry that only its right-hand padding makes too wide.
+void showEntriesWhole(QListWidget* list);
+
 // A line from (x1, y1) to (x2, y2) in its container's twips.
 class LineControl : public QWidget {
     Q_OBJECT
@@ -279,7 +301,8 @@ public:
     Qt::PenStyle borderStyle() const { return style_; }
     void setBorderColor(const QColor& c) { color_ = c; update(); }
     QColor borderColor() const { return color_; }
-    // A dotted style is drawn only at width 1; a wider border is solid.
+    // A dotted style is drawn only at width 1 (2 pixels on, 3 off); a wider
+    // border is solid.
     Qt::PenStyle drawnStyle() const { return borderWidth_ > 1 ? Qt::SolidLine : style_; }
 
 protected:

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +29,15 @@ namespace {
 Form* g_active = nullptr;
 bool g_ended = false;
 bool g_purgeScheduled = false;
+frame_seam::Margins g_frameSeam;
+QPointer<QWidget> g_activationReturnsTo;
+constexpr int kActivationHoldMs = 250;
+bool g_placementsScheduled = false;
+int g_placementRetries = 0;
+// A window manager frames a window some time after it is shown: its places
+// are looked at again for about two seconds.
+constexpr int kPlacementRetryMs = 50;
+constexpr int kPlacementRetries = 40;
 
 // The activations the program asked the platform for, oldest first. A
 // platform answers within moments; a request it has not answered by then
@@ -118,6 +128,23 @@ void silence(QWidget* w)
     }
 }
 
+// True when another window than the opener of a message box that just closed
+// is being activated: the opener takes the activation back instead.
+bool heldForOpener(const QWidget* w)
+{
+    QWidget* opener = g_activationReturnsTo;
+    if (!opener)
+        return false;
+    if (!opener->isVisible() || opener->isMinimized()) {
+        g_activationReturnsTo = nullptr;
+        return false;
+    }
+    if (w == opener)
+        return false;
+    opener->activateWindow();
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- FormWindow
@@ -202,11 +229,41 @@ const QPixmap& FormWindow::picture() const
     return picture_;
 }
 
+void returnActivationTo(QWidget* opener)
+{
+    if (!opener || !opener->isVisible() || opener->isMinimized() || g_ended) {
+        g_activationReturnsTo = nullptr;
+        return;
+    }
+    g_activationReturnsTo = opener;
+    opener->activateWindow();
+    // The window manager picks a window at once when a box closes: the hold
+    // is over soon after.
+    QTimer::singleShot(kActivationHoldMs, opener, [w = QPointer<QWidget>(opener)] {
+        if (g_activationReturnsTo == w)
+            g_activationReturnsTo = nullptr;
+    });
+}
+
 bool FormWindow::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && form_ && !programEnded() && !overtakenActivation(this)) {
+    if (e->type() == QEvent::WindowActivate && form_ && !programEnded() && !heldForOpener(this) &&
+        !overtakenActivation(this)) {
         Form* f = form_;
         safely([f] { f->activate(); });
+    }
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        // The window manager may have framed the window by now.
+        if (form_ && form_->placement_)
+            Form::schedulePlacements(0);
+        break;
+    default:
+        break;
     }
     return QWidget::event(e);
 }
@@ -290,7 +347,7 @@ void Form::Load()
     if (window_ || loading_)
         return;
     loading_ = true;
-    placed_ = false;
+    placement_.reset();
     try {
         if (kept_) {
             window_ = std::exchange(kept_, nullptr);
@@ -337,20 +394,28 @@ void Form::placeForFirstShow()
     if (!window_)
         return;
     if (style_.start == StartPosition::Manual) {
-        window_->move(twipsPoint(style_.left, style_.top));
-    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize outer = window_->size() + frameExtra();
-        window_->move(area.x() + (area.width() - outer.width()) / 2,
-                      area.y() + (area.height() - outer.height()) / 2);
+        const QPoint design(style_.left, style_.top);
+        placeFrame([design] { return design; });
+        return;
     }
-    placed_ = true;
+    placeFrame([this] {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen || !window_)
+            return QPoint(toTwips(framePlace_.x()), toTwips(framePlace_.y()));
+        const QRect area = screen->availableGeometry();
+        const QMargins m = frameMargins();
+        const QSize outer = window_->size().grownBy(m);
+        return QPoint(toTwips(area.x() + (area.width() - outer.width()) / 2),
+                      toTwips(area.y() + (area.height() - outer.height()) / 2));
+    });
 }
 
 void Form::Show()
 {
     if (g_ended)
         return;
+    // The program shows a window: it is the one to be active.
+    g_activationReturnsTo = nullptr;
     Load();
     if (!window_)
         return;
@@ -418,6 +483,7 @@ void Form::retireWindow()
 {
     FormWindow* w = window_;
     window_ = nullptr;
+    placement_.reset();
     if (!w)
         return;
     w->hide();
@@ -477,6 +543,8 @@ void Form::setWindowState(WindowState state)
 {
     if (!window())
         return;
+    // The program moves the windows about: the activation goes where it goes.
+    g_activationReturnsTo = nullptr;
     Qt::WindowStates s = window_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (state == WindowState::Minimized)
         s |= Qt::WindowMinimized;
@@ -507,22 +575,146 @@ void Form::setPicture(const QPixmap& picture)
         window_->setPicture(picture);
 }
 
-QSize Form::frameExtra() const
+std::optional<QMargins> Form::knownFrame() const
 {
-    if (!window_ || style_.border == BorderStyle::None || !platformHasFrames())
-        return {0, 0};
-    const QRect frame = window_->frameGeometry();
-    const QRect client = window_->geometry();
-    if (window_->testAttribute(Qt::WA_WState_Created) && frame != client)
-        return frame.size() - client.size();
-    const bool tool = style_.border == BorderStyle::FixedToolWindow || style_.border == BorderStyle::SizableToolWindow;
-    return {8, tool ? 25 : 31};
+    if (!window_)
+        return std::nullopt;
+    if (style_.border == BorderStyle::None)
+        return QMargins();
+    if (g_frameSeam)
+        return g_frameSeam(window_);
+    if (!platformHasFrames())
+        return QMargins();
+    if (!window_->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const QWindow* handle = window_->windowHandle();
+    if (!handle)
+        return std::nullopt;
+    // Zero until the window manager has framed the window.
+    const QMargins m = handle->frameMargins();
+    if (m.isNull())
+        return std::nullopt;
+    return m;
 }
 
-int Form::left() { return window() ? toTwips(window_->x()) : 0; }
-int Form::top() { return window() ? toTwips(window_->y()) : 0; }
-int Form::width() { return window() ? toTwips(window_->width() + frameExtra().width()) : 0; }
-int Form::height() { return window() ? toTwips(window_->height() + frameExtra().height()) : 0; }
+QMargins Form::frameMargins() const
+{
+    if (const auto m = knownFrame())
+        return *m;
+    // A guess until the frame is known: a thin border and a title bar.
+    const bool tool = style_.border == BorderStyle::FixedToolWindow || style_.border == BorderStyle::SizableToolWindow;
+    return QMargins(4, tool ? 21 : 27, 4, 4);
+}
+
+bool Form::placementSettled() const
+{
+    if (!knownFrame())
+        return false;
+    if (!placement_)
+        return true;
+    return std::all_of(placement_->anchors.begin(), placement_->anchors.end(),
+                       [](const Form* a) { return !a->isLoaded() || a->knownFrame().has_value(); });
+}
+
+void Form::placeFrame(std::function<QPoint()> where, std::vector<Form*> anchors)
+{
+    if (!window())
+        return;
+    placement_ = Placement{std::move(where), std::move(anchors)};
+    g_placementRetries = 0;
+    applyPlacement();
+}
+
+void Form::applyPlacement()
+{
+    if (!window_ || !placement_)
+        return;
+    for (const Form* a : placement_->anchors) {
+        if (!a->isLoaded()) {
+            // An anchor that closed leaves the window where it is.
+            placement_.reset();
+            return;
+        }
+    }
+    const QPoint where = placement_->where();
+    framePlace_ = QPoint(px(where.x()), px(where.y()));
+    if (const auto m = knownFrame()) {
+        const QRect client(framePlace_ + QPoint(m->left(), m->top()), window_->size());
+        if (window_->geometry() != client)
+            window_->setGeometry(client);
+    } else {
+        // Before the window is shown the platform puts the frame there;
+        // after, the place is set again once the frame is known.
+        window_->move(framePlace_);
+    }
+    if (placementSettled())
+        placement_.reset();
+}
+
+void Form::applyPendingPlacements()
+{
+    if (g_ended)
+        return;
+    bool waiting = false;
+    for (Form* f : forms().all()) {
+        if (!f->placement_)
+            continue;
+        f->applyPlacement();
+        waiting = waiting || (f->placement_ && f->window_ && f->window_->isVisible());
+    }
+    if (waiting && g_placementRetries < kPlacementRetries) {
+        ++g_placementRetries;
+        schedulePlacements(kPlacementRetryMs);
+    }
+}
+
+void Form::schedulePlacements(int delayMs)
+{
+    if (g_placementsScheduled || !QCoreApplication::instance())
+        return;
+    g_placementsScheduled = true;
+    QTimer::singleShot(delayMs, [] {
+        g_placementsScheduled = false;
+        applyPendingPlacements();
+    });
+}
+
+int Form::left()
+{
+    if (!window())
+        return 0;
+    const auto m = knownFrame();
+    if (placement_ || !m)
+        return toTwips(framePlace_.x());
+    return toTwips(window_->geometry().x() - m->left());
+}
+
+int Form::top()
+{
+    if (!window())
+        return 0;
+    const auto m = knownFrame();
+    if (placement_ || !m)
+        return toTwips(framePlace_.y());
+    return toTwips(window_->geometry().y() - m->top());
+}
+
+int Form::width()
+{
+    if (!window())
+        return 0;
+    const QMargins m = frameMargins();
+    return toTwips(window_->width() + m.left() + m.right());
+}
+
+int Form::height()
+{
+    if (!window())
+        return 0;
+    const QMargins m = frameMargins();
+    return toTwips(window_->height() + m.top() + m.bottom());
+}
+
 int Form::scaleWidth() { return window() ? toTwips(window_->width()) : 0; }
 int Form::scaleHeight() { return window() ? toTwips(window_->height()) : 0; }
 
@@ -539,15 +731,23 @@ void Form::setClientSize(int width, int height)
 
 void Form::setLeft(int twips) { move(twips, top()); }
 void Form::setTop(int twips) { move(left(), twips); }
-void Form::setWidth(int twips) { setClientSize(twips - toTwips(frameExtra().width()), scaleHeight()); }
-void Form::setHeight(int twips) { setClientSize(scaleWidth(), twips - toTwips(frameExtra().height())); }
+
+void Form::setWidth(int twips)
+{
+    const QMargins m = frameMargins();
+    setClientSize(twips - toTwips(m.left() + m.right()), scaleHeight());
+}
+
+void Form::setHeight(int twips)
+{
+    const QMargins m = frameMargins();
+    setClientSize(scaleWidth(), twips - toTwips(m.top() + m.bottom()));
+}
 
 void Form::move(int left, int top)
 {
-    if (!window())
-        return;
-    window_->move(px(left), px(top));
-    placed_ = true;
+    const QPoint place(left, top);
+    placeFrame([place] { return place; });
 }
 
 void Form::move(int left, int top, int width, int height)
@@ -555,6 +755,17 @@ void Form::move(int left, int top, int width, int height)
     move(left, top);
     setWidth(width);
     setHeight(height);
+}
+
+void Form::placeClient(int left, int top)
+{
+    if (!window())
+        return;
+    placement_.reset();
+    const QMargins m = frameMargins();
+    const QPoint client = twipsPoint(left, top);
+    framePlace_ = client - QPoint(m.left(), m.top());
+    window_->setGeometry(QRect(client, window_->size()));
 }
 
 void Form::activate()
@@ -620,6 +831,19 @@ void endProgram()
     }
     QCoreApplication::exit(0);
 }
+
+namespace frame_seam {
+void setMargins(Margins margins)
+{
+    g_frameSeam = std::move(margins);
+}
+
+void framesChanged()
+{
+    g_placementRetries = 0;
+    Form::applyPendingPlacements();
+}
+} // namespace frame_seam
 
 bool programEnded()
 {

@@ -15,12 +15,15 @@
 // this one; message boxes and other applications do not count.
 #include "art.h"
 
+#include <QMargins>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +34,17 @@ namespace tw {
 
 class Form;
 class DesignRecord;
+
+// The frame the window manager puts around a top-level window: nullopt
+// while the window is not yet framed. Tests give windows a frame on the
+// offscreen platform through it.
+namespace frame_seam {
+using Margins = std::function<std::optional<QMargins>(const QWidget* window)>;
+void setMargins(Margins margins);  // empty: the platform's frames
+// What the window manager's events do on a display: frames may be known now,
+// so the places waiting for them are set.
+void framesChanged();
+} // namespace frame_seam
 
 enum class BorderStyle { FixedSingle, FixedDialog, FixedToolWindow, Sizable, SizableToolWindow, None };
 enum class StartPosition { Manual, CenterScreen };
@@ -144,7 +158,10 @@ public:
     QPixmap picture();
     void setPicture(const QPixmap& picture);
 
-    // Outer place and size in twips (frame included where the platform has one).
+    // Outer place and size in twips: Left and Top are the outer frame's, as
+    // the window manager draws it. Until the window manager has framed the
+    // window, its frame is taken to be where it was last placed, and its size
+    // is guessed; the place is set again once the frame is known.
     int left();
     int top();
     int width();
@@ -155,6 +172,13 @@ public:
     void setHeight(int twips);
     void move(int left, int top);
     void move(int left, int top, int width, int height);
+    // Places the outer frame at where() (twips). A place that depends on
+    // other windows (anchors) is worked out again until their frames and
+    // this window's are known.
+    void placeFrame(std::function<QPoint()> where, std::vector<Form*> anchors = {});
+    // Puts the client area's top-left corner at left, top (twips), whatever
+    // the frame around it.
+    void placeClient(int left, int top);
     // Client size in twips.
     int scaleWidth();
     int scaleHeight();
@@ -188,7 +212,13 @@ private:
     void retireWindow();
     void keepWindow();
     void deleteWindows();
-    QSize frameExtra() const;
+    std::optional<QMargins> knownFrame() const;
+    QMargins frameMargins() const;
+    bool placementSettled() const;
+    void applyPlacement();
+    static void applyPendingPlacements();
+    static void schedulePlacements(int delayMs);
+    friend void frame_seam::framesChanged();
     void placeForFirstShow();
     void runOpening(OpeningAt at);
 
@@ -198,7 +228,12 @@ private:
     std::unique_ptr<DesignRecord> design_;
     bool loading_ = false;
     bool unloading_ = false;
-    bool placed_ = false;
+    struct Placement {
+        std::function<QPoint()> where;  // twips
+        std::vector<Form*> anchors;
+    };
+    std::optional<Placement> placement_;  // until the frames involved are known
+    QPoint framePlace_;                   // pixels, the frame's place last set
 };
 
 // A form with its controls in C, rebuilt on every load (or built once, when
@@ -277,6 +312,12 @@ void resetProgramEnded();  // tests
 // later, window by window; an answer for a window whose request a later one
 // has overtaken is no activation (the program has moved on since).
 void requestActivation(QWidget* window);
+
+// A message box of ours has closed: the window that opened it takes the
+// activation back. For a moment no other window of ours is activated (the
+// window manager may hand one the focus as the box goes), unless the program
+// shows one; returning to the opener is not an activation either.
+void returnActivationTo(QWidget* opener);
 
 // Windows of closed forms are deleted here (they cannot be deleted inside
 // their own event handlers).

@@ -1,10 +1,18 @@
 #include "msgbox.h"
 
 #include "controls.h"
+#include "form.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <optional>
 
 namespace tw {
@@ -27,11 +35,71 @@ int firstButton(MsgButtons b)
     }
     return vbOK;
 }
+
+// What a window manager's title bar takes besides the title: the window's
+// icon, its buttons and their spacing.
+constexpr int kTitleBarExtras = 160;
+
+// A message box that keeps the line breaks of its text (Qt would wrap lines
+// longer than about half the screen again, leaving ragged half-lines) and is
+// wide enough for its whole title in the title bar.
+class ProgramMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        fit();
+    }
+
+    bool event(QEvent* e) override
+    {
+        const bool done = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest && isVisible())
+            fit();
+        return done;
+    }
+
+private:
+    void fit()
+    {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !layout())
+            return;
+        const int widest = screen() ? screen()->availableGeometry().width() * 9 / 10 : 1000;
+        if (label->wordWrap() && label->text().contains(u'\n')) {
+            label->setWordWrap(false);
+            if (layout()->totalMinimumSize().width() > widest)
+                label->setWordWrap(true);
+        }
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        const int forTitle = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarExtras;
+        const int w = std::min(widest, std::max({width(), layout()->totalMinimumSize().width(), forTitle}));
+        const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w)
+                                                    : layout()->totalMinimumSize().height();
+        if (QSize(w, h) != size()) {
+            const QPoint centre = geometry().center();
+            setFixedSize(w, h);
+            move(centre - QPoint(w / 2, h / 2));
+        }
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+};
+
 } // namespace
 
 int msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
     MsgBoxCall call{text, title.isEmpty() ? kProgramTitle : title, icon, buttons};
+    // The window that opens the box has the activation again after it.
+    const QPointer<QWidget> opener = QApplication::activeWindow();
+    struct ReturnActivation {
+        const QPointer<QWidget>& opener;
+        ~ReturnActivation() { returnActivationTo(opener); }
+    } returnActivation{opener};
     if (g_recording) {
         g_calls.push_back(call);
         if (g_onShow)
@@ -41,7 +109,10 @@ int msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString&
         return answer;
     }
 
-    QMessageBox box;
+    // Over its opener, so that the window manager hands the focus back to it.
+    // The box may go with its opener while it is open.
+    QPointer<ProgramMessageBox> owned = new ProgramMessageBox(opener);
+    ProgramMessageBox& box = *owned;
     box.setWindowTitle(call.title);
     box.setTextFormat(Qt::PlainText);
     box.setText(shownLineBreaks(text));
@@ -75,6 +146,7 @@ int msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString&
     box.setStandardButtons(set);
     box.setDefaultButton(choices.front().button);
     const int pressed = box.exec();
+    delete owned.data();
     for (const Choice& c : choices)
         if (pressed == c.button)
             return c.result;

@@ -11,6 +11,17 @@ constexpr std::array<QRgb, 16> kPalette = {
     qRgb(128, 128, 128), qRgb(0, 0, 255),     qRgb(0, 255, 0),     qRgb(0, 255, 255),
     qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255),
 };
+
+// The shades for text on dark grounds: green and light blue, lightened along
+// their own hue; the other colours read as they are.
+constexpr std::array<QRgb, 16> kOnDark = {
+    qRgb(0, 0, 0),       qRgb(0, 0, 128),     qRgb(40, 200, 40),   qRgb(0, 128, 128),
+    qRgb(128, 0, 0),     qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(150, 150, 255), qRgb(0, 255, 0),     qRgb(0, 255, 255),
+    qRgb(255, 0, 0),     qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255),
+};
+
+const char* const kOnDarkProperty = "tw_onDarkGround";
 } // namespace
 
 QColor paletteColor(int index)
@@ -20,12 +31,29 @@ QColor paletteColor(int index)
     return QColor(kPalette[std::size_t(index)]);
 }
 
+QColor paletteColorOnDark(int index)
+{
+    if (index < 0 || index >= int(kOnDark.size()))
+        return QColor(kOnDark[0]);
+    return QColor(kOnDark[std::size_t(index)]);
+}
+
 int paletteIndexOf(const QColor& color)
 {
     for (std::size_t i = 0; i < kPalette.size(); ++i)
-        if (kPalette[i] == color.rgb())
+        if (kPalette[i] == color.rgb() || kOnDark[i] == color.rgb())
             return int(i);
     return -1;
+}
+
+void standsOnDark(QWidget* w)
+{
+    w->setProperty(kOnDarkProperty, true);
+}
+
+void setForeColor(QWidget* w, int index)
+{
+    setForeColor(w, w->property(kOnDarkProperty).toBool() ? paletteColorOnDark(index) : paletteColor(index));
 }
 
 void setForeColor(QWidget* w, const QColor& color)

@@ -12,12 +12,20 @@ enum PaletteIndex : int {
 };
 
 QColor paletteColor(int index);
-// The index of a palette colour, -1 when the colour is not in the palette.
+// The shade of a palette colour for text on a dark ground: the same hue,
+// light enough to read on black and on the program's dark pictures.
+QColor paletteColorOnDark(int index);
+// The index of a palette colour or of its shade for dark grounds, -1 when
+// the colour is neither.
 int paletteIndexOf(const QColor& color);
+
+// Marks a control whose text stands on a dark ground: palette colours are
+// written to it in their shades for dark grounds.
+void standsOnDark(QWidget* w);
 
 // Text colour of a label, check box, option button or frame caption.
 void setForeColor(QWidget* w, const QColor& color);
-inline void setForeColor(QWidget* w, int index) { setForeColor(w, paletteColor(index)); }
+void setForeColor(QWidget* w, int index);
 QColor foreColor(const QWidget* w);
 inline int foreColorIndex(const QWidget* w) { return paletteIndexOf(foreColor(w)); }
 

@@ -15,9 +15,14 @@ QString articleFolderText()
     return QDir::toNativeSeparators(programFolder());
 }
 
+QString articlePaneText(const StrategyArticle& article)
+{
+    return composeArticle(article, articleFolderText(), QDir::separator());
+}
+
 void ShowStrategyArticle(const StrategyArticle& article, PictureErrors errors)
 {
-    setMainScreenStory(composeArticle(article, articleFolderText()));
+    setMainScreenStory(articlePaneText(article));
     if (!article.picture)
         return;
     if (errors == PictureErrors::Reported)
@@ -31,13 +36,10 @@ void showArticlePictureSteps(const ArticlePicture& picture)
     Buildings& window = form<Buildings>();
     window.Show();
     window.loadPicture(picture.file);
-    if (picture.sizing == PictureSizing::Standard) {
-        // The margins for border and title bar are the window's own frame.
-        window.sizeToPicture();
-    } else {
-        window.setWidth(window.imageWidth());
-        window.setHeight(window.imageHeight());
-    }
+    // Both sizings show the whole picture: the client area takes its size and
+    // the window's own frame comes around it (a picture-sized window of the
+    // picture's outer size would hide its right and bottom edges).
+    window.sizeToPicture();
     window.setTop(0);
     window.setLeft(0);
     window.setCaption(picture.caption);

@@ -14,10 +14,9 @@ enum class PictureErrors { Reported, Raised };
 // then written once), then shows its picture if it has one.
 void ShowStrategyArticle(const StrategyArticle& article, PictureErrors errors = PictureErrors::Reported);
 
-// Opens the picture window on a picture of the bmps folder, sizes it by the
-// picture's sizing rule and places it in the screen's top-left corner: a
-// standard picture shows whole inside the window's frame, a picture-sized
-// one makes the whole window (frame included) the picture's size.
+// Opens the picture window on a picture of the bmps folder, sizes it to the
+// picture and puts its frame in the screen's top-left corner. Both sizings
+// show the whole picture inside the window's frame.
 // Reports its own failures: a missing file or folder, and a file that is not
 // a picture.
 void ShowArticlePicture(const QString& file, const QString& caption, PictureSizing sizing);
@@ -25,7 +24,10 @@ void ShowArticlePicture(const ArticlePicture& picture);
 // The same steps without a handler: a failure is raised to the caller.
 void showArticlePictureSteps(const ArticlePicture& picture);
 
-// The program's folder as the articles name it.
+// The program's folder as the articles name it, with this platform's separator.
 QString articleFolderText();
+// The text an article writes into the reading pane: the folder and the path
+// after it in this platform's way.
+QString articlePaneText(const StrategyArticle& article);
 
 } // namespace tw

@@ -80,7 +80,7 @@ void StrategyForm::createControls(StrategyFormControls& c, FormWindow* w)
         option->hooks.onClick = [this, i] { Option1_Click(i); };
         c.Option1.set(i, option);
 
-        auto* list = new QComboBox(c.StrategyFrame);
+        auto* list = new ComboBox(c.StrategyFrame);
         place(list, 480, rowTop(i), 2655, 345);
         list->setToolTip(categoryTooltip(i));
         list->setCursor(Qt::ArrowCursor);
@@ -91,7 +91,7 @@ void StrategyForm::createControls(StrategyFormControls& c, FormWindow* w)
 
     c.Frame1 = new Frame(w);
     place(c.Frame1, 120, 3120, 3255, 735);
-    c.WalkThrough = new QComboBox(c.Frame1);
+    c.WalkThrough = new ComboBox(c.Frame1);
     place(c.WalkThrough, 120, 240, 3015, 345);
     c.WalkThrough->setCursor(Qt::ArrowCursor);
     c.WalkThrough->setEnabled(false);

@@ -13,9 +13,9 @@
 struct StrategyFormControls {
     tw::Frame* StrategyFrame = nullptr;
     tw::ControlArray<tw::OptionButton> Option1;  // 0 to 6, one per category
-    tw::ControlArray<QComboBox> KeuzeStrategy;   // the title lists, by category
+    tw::ControlArray<tw::ComboBox> KeuzeStrategy;  // the title lists, by category
     tw::Frame* Frame1 = nullptr;
-    QComboBox* WalkThrough = nullptr;  // the chapter list
+    tw::ComboBox* WalkThrough = nullptr;  // the chapter list
     tw::CommandButton* ShowCommand = nullptr;
     tw::CommandButton* Command2 = nullptr;
 };
