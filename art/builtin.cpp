@@ -842,6 +842,17 @@ QSize defaultSize(const QString& name)
     return QSize(50, 50);
 }
 
+const std::vector<PictureAhead>& picturesDrawnAhead()
+{
+    static const std::vector<PictureAhead> pictures = {
+        {"background/login", QSize(374, 321)},  // 5610 x 4815 twips
+        {"icon/program", QSize(32, 32)},
+        {"cursor/program", QSize(32, 32)},
+        {"cursor/button", QSize(32, 32)},
+    };
+    return pictures;
+}
+
 QImage drawBuiltin(const QString& name, QSize size)
 {
     if (!size.isValid() || size.isEmpty())

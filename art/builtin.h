@@ -20,11 +20,22 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 namespace tw::art {
 
 QImage drawBuiltin(const QString& name, QSize size);
 
 // The size a picture gets when the caller passes none.
 QSize defaultSize(const QString& name);
+
+// The pictures a start shows first (the options dialog's background, the
+// program's icon and cursors), which the build draws ahead into the program
+// so that it starts without drawing them; by name and size in pixels.
+struct PictureAhead {
+    const char* name;
+    QSize size;
+};
+const std::vector<PictureAhead>& picturesDrawnAhead();
 
 } // namespace tw::art

@@ -5,6 +5,9 @@
 //                                         built-in pictures, for looking at them
 //   tornwick_makebmps --icons <folder> <name>  write the program's icon as a hicolor
 //                                         theme folder (<size>x<size>/apps/...)
+//   tornwick_makebmps --ahead <file.cpp>  write the pictures drawn ahead
+//                                         (art/builtin.h) as a C++ source of the
+//                                         program (src/runtime/picturesahead.h)
 #include "art/bmpsart.h"
 #include "art/builtin.h"
 #include "art/painting.h"
@@ -13,6 +16,7 @@
 #include "core/treeitems.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -223,6 +227,53 @@ bool writeIcons(const QString& folder, const QString& name)
     return ok;
 }
 
+// Each picture drawn ahead as its pixels, exactly as drawn (format, size and
+// the bytes of its lines, compressed), with the function that returns them.
+bool writePicturesAhead(const QString& file)
+{
+    QByteArray out = "// Written by tornwick_makebmps --ahead from art/builtin.cpp: the pictures drawn ahead.\n"
+                     "#include \"runtime/picturesahead.h\"\n\n"
+                     "#include <QByteArray>\n\n"
+                     "#include <cstring>\n\n"
+                     "namespace {\n\n";
+    QByteArray table;
+    int n = 0;
+    for (const PictureAhead& a : picturesDrawnAhead()) {
+        const QImage img = drawBuiltin(QString::fromLatin1(a.name), a.size);
+        if (img.depth() != 32 || img.size() != a.size)
+            return false;
+        QByteArray pixels;
+        for (int y = 0; y < img.height(); ++y)
+            pixels.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4);
+        const QByteArray packed = qCompress(pixels, 9);
+        out += "const unsigned char kPicture" + QByteArray::number(n) + "[] = {";
+        for (qsizetype i = 0; i < packed.size(); ++i)
+            out += (i % 20 ? " " : "\n    ") + QByteArray::number(quint8(packed[i])) + ',';
+        out += "\n};\n\n";
+        table += "    {\"" + QByteArray(a.name) + "\", " + QByteArray::number(img.width()) + ", " +
+                 QByteArray::number(img.height()) + ", " + QByteArray::number(int(img.format())) + ", kPicture" +
+                 QByteArray::number(n) + ", " + QByteArray::number(packed.size()) + "},\n";
+        ++n;
+    }
+    out += "struct Picture {\n    const char* name;\n    int width, height, format;\n"
+           "    const unsigned char* packed;\n    int size;\n};\n\n"
+           "const Picture kPictures[] = {\n" + table + "};\n\n} // namespace\n\n"
+           "namespace tw {\n\n"
+           "QImage pictureDrawnAhead(const QString& name, QSize size)\n{\n"
+           "    for (const Picture& p : kPictures) {\n"
+           "        if (name != QLatin1String(p.name) || size != QSize(p.width, p.height))\n"
+           "            continue;\n"
+           "        const QByteArray pixels = qUncompress(p.packed, p.size);\n"
+           "        QImage image(p.width, p.height, QImage::Format(p.format));\n"
+           "        for (int y = 0; y < p.height; ++y)\n"
+           "            memcpy(image.scanLine(y), pixels.constData() + qsizetype(y) * p.width * 4, size_t(p.width) * 4);\n"
+           "        return image;\n"
+           "    }\n"
+           "    return {};\n}\n\n} // namespace tw\n";
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(out) == out.size();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -236,8 +287,11 @@ int main(int argc, char** argv)
         return writeSheets(args[2]) ? 0 : 1;
     if (args.size() == 4 && args[1] == u"--icons")
         return writeIcons(args[2], args[3]) ? 0 : 1;
+    if (args.size() == 3 && args[1] == u"--ahead")
+        return writePicturesAhead(args[2]) ? 0 : 1;
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: tornwick_makebmps <folder> | --sheets <folder> | --icons <folder> <name>\n");
+        std::fprintf(stderr, "usage: tornwick_makebmps <folder> | --sheets <folder> | --icons <folder> <name> | "
+                             "--ahead <file.cpp>\n");
         return 2;
     }
     const QStringList problems = writeBmpsFolder(args[1]);

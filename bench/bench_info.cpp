@@ -1,8 +1,15 @@
-// Opening and filling the information window: all 148 subjects in turn, for
-// Gaia and for a civilization from the tree; and the row interpreter alone.
+// Opening, filling and painting the information window: every one of the 148
+// subjects in turn, for Gaia and for a civilization from the tree; and the
+// row interpreter alone.
+//   QT_QPA_PLATFORM=offscreen build-bench/bin/bench_info
+// An opening is timed from the routine's call until the window has painted
+// (the paint events of the window are counted and waited for). The counters
+// give the slowest subject's median and minimum over the rounds (its key is
+// the label) and the median of all openings.
 #include "core/civcontext.h"
 #include "core/showinforoutines.h"
 #include "core/subjectrows.h"
+#include "painting.h"
 #include "reference/fulltechtree.h"
 #include "reference/infoform.h"
 #include "reference/showinfo.h"
@@ -11,39 +18,76 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QStyleFactory>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
 
 using namespace tw;
 
 namespace {
 
-void openAll(benchmark::State& state, const QString& civ)
+double median(std::vector<double> v)
 {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void openFillPaint(benchmark::State& state, const QString& civ)
+{
+    using Clock = std::chrono::steady_clock;
     msgbox_seam::setRecording(true);
     auto& tree = form<FullTechTree>().ui();
     tree.WelkeCiv->setCaption(civ);
-    tree.HebbenCheck->setValue(!civ.isEmpty());
     const auto& routines = info::showInfoRoutines();
-    for (auto _ : state) {
+    // The window loaded hidden, as the splash leaves it.
+    form<InfoForm>().Load();
+
+    std::map<std::string, std::vector<double>> times;  // ms per subject
+    std::vector<double> all;
+    int paints = 0, openings = 0;
+    auto round = [&](bool timed) {
         for (const info::ShowInfoRoutine& r : routines) {
-            showInfoSubject(QString::fromUtf8(r.key));
-            // The age layout unticks the tree's box; keep the context for the next subject.
+            // The age layout unticks the tree's box: the context for every subject.
             tree.HebbenCheck->setValue(!civ.isEmpty());
-            // What the event loop does between two openings: deliver the
-            // posted events and delete the closed window.
+            // What the event loop has done before the player's next click.
             QCoreApplication::processEvents();
-            purgeRetiredWindows();
+            const auto start = Clock::now();
+            showInfoSubject(QString::fromUtf8(r.key));
+            bench::PaintCounter counter(form<InfoForm>().window());
+            const int seen = bench::waitForPaint(counter, 0);
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (timed) {
+                times[r.key].push_back(ms);
+                all.push_back(ms);
+                paints += seen;
+                ++openings;
+            }
         }
-    }
-    state.counters["subjects"] = double(routines.size());
-    state.counters["per subject"] =
-        benchmark::Counter(double(routines.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    };
+    round(false);  // the first build, the pictures drawn once
+    for (auto _ : state)
+        round(true);
+
+    std::string slowest;
+    double slowestMedian = -1;
+    for (const auto& [key, v] : times)
+        if (const double m = median(v); m > slowestMedian) {
+            slowestMedian = m;
+            slowest = key;
+        }
+    const auto& sv = times[slowest];
+    state.counters["slowest median ms"] = slowestMedian;
+    state.counters["slowest min ms"] = sv.empty() ? 0 : *std::min_element(sv.begin(), sv.end());
+    state.counters["median ms"] = median(all);
+    state.counters["paints per opening"] = openings ? double(paints) / openings : 0;
+    state.SetLabel(slowest);
     form<InfoForm>().Unload();
 }
 
-void BM_OpenAllSubjectsGaia(benchmark::State& state) { openAll(state, {}); }
-void BM_OpenAllSubjectsGreek(benchmark::State& state) { openAll(state, QStringLiteral("Greek")); }
+void BM_OpenFillPaintGaia(benchmark::State& state) { openFillPaint(state, {}); }
+void BM_OpenFillPaintGreek(benchmark::State& state) { openFillPaint(state, QStringLiteral("Greek")); }
 
 void BM_LandUnitRowWrites(benchmark::State& state)
 {
@@ -73,7 +117,8 @@ void BM_AllRowWrites(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OpenAllSubjectsGaia)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenAllSubjectsGreek)->Unit(benchmark::kMillisecond);
+// Each iteration is one round of the 148 subjects.
+BENCHMARK(BM_OpenFillPaintGaia)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_OpenFillPaintGreek)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_LandUnitRowWrites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllRowWrites)->Unit(benchmark::kMicrosecond);

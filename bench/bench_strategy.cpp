@@ -1,57 +1,41 @@
 // Show Strategy for the longest article and for a chapter.
 //   QT_QPA_PLATFORM=offscreen build-bench/bin/bench_strategy
-// The longest article of the library has 57,535 characters in 180 pieces
-// after its title line (48 after an empty line, 120 on a new line, 12 joined).
-// Until it is laid down the benchmark writes one of that shape and length.
+// The longest article of the library, "Tool Warfare", is about 57,500
+// characters. The main screen is shown and exposed first; every measurement
+// ends when the reading pane has painted (its paint events are counted and
+// waited for).
 #include "app/opstartform.h"
 #include "core/articleformat.h"
-#include "core/programfolder.h"
 #include "core/strategycatalogue.h"
+#include "painting.h"
 #include "strategy/showarticle.h"
 #include "strategy/strategyform.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QStyleFactory>
-#include <QTemporaryDir>
 
 using namespace tw;
 
 namespace {
 
-constexpr int kLongestLength = 57535;
 const QString kLongest = QStringLiteral("random_map/tool_warfare.txt");
 
-// An article file of the longest article's shape and length.
-QByteArray longestShape()
+QByteArray longestBytes()
 {
-    const QByteArray title = "Tool Warfare (by Example Writer)";
-    const QByteArray words = "Tool Age armies of axemen, bowmen and scouts decide the game when the enemy "
-                             "villagers are caught far from their town center and their walls. ";
-    // 48 empty lines, 120 line breaks, 12 joins.
-    const int separators = 48 * 4 + 120 * 2;
-    const int body = kLongestLength - int(title.size()) - separators;
-    QByteArray file = "T " + title + "|\n";
-    for (int i = 0; i < 180; ++i) {
-        const int size = body / 180 + (i < body % 180 ? 1 : 0);
-        QByteArray text;
-        while (text.size() < size)
-            text += words;
-        text.truncate(size);
-        const char* sep = i < 48 ? "||" : i < 168 ? "|" : "+";
-        file += QByteArray(sep) + ' ' + text + "|\n";
-    }
-    return file;
+    QFile f(kCompiledArticles + u'/' + kLongest);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("The longest article is missing");
+    return f.readAll();
 }
 
 StrategyArticle longestArticle()
 {
-    if (const ArticlePtr real = strategyData().article(kLongest))
-        return *real;
-    return parseArticle(longestShape(), kLongest);
+    const ArticlePtr a = strategyData().article(kLongest);
+    if (!a)
+        qFatal("The longest article does not read");
+    return *a;
 }
 
 void pickAndPress(int list, const QString& title, const QString& chapter = {})
@@ -70,6 +54,30 @@ void pickAndPress(int list, const QString& title, const QString& chapter = {})
     f.ShowCommand_Click();
 }
 
+// The main screen shown and exposed; its reading pane is what is waited for.
+QWidget* exposedPane()
+{
+    OpstartForm& main = form<OpstartForm>();
+    main.Show();
+    bench::showExposed(main.window());
+    return main.ui().StoryText->viewport();
+}
+
+// Runs step in every iteration and waits for the pane's paint.
+template <class Step>
+void paintedEachTime(benchmark::State& state, Step step)
+{
+    bench::PaintCounter counter(exposedPane());
+    int paints = 0;
+    for (auto _ : state) {
+        const int before = counter.count();
+        step();
+        paints += bench::waitForPaint(counter, before);
+    }
+    state.counters["paints per iteration"] = double(paints) / double(state.iterations());
+    state.counters["characters"] = double(form<OpstartForm>().storyText().size());
+}
+
 // The first press reads the dispatch tables of all seven categories.
 void BM_LoadTables(benchmark::State& state)
 {
@@ -80,7 +88,7 @@ BENCHMARK(BM_LoadTables)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseLongest(benchmark::State& state)
 {
-    const QByteArray bytes = longestShape();
+    const QByteArray bytes = longestBytes();
     for (auto _ : state)
         benchmark::DoNotOptimize(parseArticle(bytes, kLongest));
 }
@@ -96,59 +104,26 @@ void BM_ComposeLongest(benchmark::State& state)
 }
 BENCHMARK(BM_ComposeLongest)->Unit(benchmark::kMicrosecond);
 
-// Composing, writing the pane once, and painting it.
+// Composing, writing the pane once, and painting it: the goal's figure.
 void BM_ShowStrategyArticleLongest(benchmark::State& state)
 {
     const StrategyArticle a = longestArticle();
-    OpstartForm& main = form<OpstartForm>();
-    main.Show();
-    for (auto _ : state) {
-        ShowStrategyArticle(a);
-        main.ui().StoryText->viewport()->repaint();
-    }
-    state.counters["characters"] = double(main.storyText().size());
+    paintedEachTime(state, [&a] { ShowStrategyArticle(a); });
 }
-BENCHMARK(BM_ShowStrategyArticleLongest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowStrategyArticleLongest)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
 
 // The whole press of Show Strategy for the longest article: the dispatch of
 // all seven blocks, the article (read once, then kept), the pane painted.
 void BM_ShowStrategyLongest(benchmark::State& state)
 {
-    QTemporaryDir library;
-    if (!strategyData().article(kLongest)) {
-        // A library of the program's tables with the longest article laid down.
-        for (const QString& file : ArticleSource(kCompiledArticles).files()) {
-            const QString to = library.path() + u'/' + file;
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(kCompiledArticles + u'/' + file, to);
-        }
-        QFile out(library.path() + u'/' + kLongest);
-        out.open(QIODevice::WriteOnly);
-        out.write(longestShape());
-        out.close();
-        setStrategyDataRoot(library.path());
-    }
-    OpstartForm& main = form<OpstartForm>();
-    main.Show();
-    for (auto _ : state) {
-        pickAndPress(1, QStringLiteral("Tool Warfare"));
-        main.ui().StoryText->viewport()->repaint();
-    }
-    state.counters["characters"] = double(main.storyText().size());
-    setStrategyDataRoot({});
+    paintedEachTime(state, [] { pickAndPress(1, QStringLiteral("Tool Warfare")); });
 }
 BENCHMARK(BM_ShowStrategyLongest)->Unit(benchmark::kMillisecond);
 
 // The whole press for a chapter ("Glory Of Greece", "VI Siege of Athens").
 void BM_ShowStrategyChapter(benchmark::State& state)
 {
-    OpstartForm& main = form<OpstartForm>();
-    main.Show();
-    for (auto _ : state) {
-        pickAndPress(4, QStringLiteral("Glory Of Greece"), QStringLiteral("VI Siege of Athens"));
-        main.ui().StoryText->viewport()->repaint();
-    }
-    state.counters["characters"] = double(main.storyText().size());
+    paintedEachTime(state, [] { pickAndPress(4, QStringLiteral("Glory Of Greece"), QStringLiteral("VI Siege of Athens")); });
 }
 BENCHMARK(BM_ShowStrategyChapter)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The information window: the 148 show-information routines and their
 // layouts, pages for a civilization taken from the tree or the Chooser, the
 // Information On menu, and the window's life (activation, closing).
+#include "printqt.h"
 #include "testsupport.h"
 
 #include "app/opstartform.h"
@@ -18,6 +19,7 @@
 #include "runtime/palette.h"
 #include "runtime/twips.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 #include <map>
@@ -96,6 +98,79 @@ protected:
         return s;
     }
 };
+
+// Everything a window shows and holds, widget by widget (Qt's own parts of
+// the controls included), with its menus and its picture on the screen, one
+// property a line: to compare a window used before with one built anew.
+QStringList fullState(FormWindow* window)
+{
+    QStringList s;
+    auto palette = [](const QWidget* w) {
+        QString p = QString::number(w->palette().resolveMask(), 16);
+        for (int g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (int r = 0; r < QPalette::NColorRoles; ++r)
+                p += u' ' + QString::number(
+                                w->palette().color(QPalette::ColorGroup(g), QPalette::ColorRole(r)).rgba(), 16);
+        return p;
+    };
+    auto rect = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    auto widget = [&](const QString& id, const QWidget* w) {
+        auto add = [&](const char* property, const QString& value) {
+            s << id + u' ' + QString::fromLatin1(property) + u'=' + value;
+        };
+        // Qt lays out the parts of a control when it is shown.
+        const bool part = (w->parentWidget() != window && w->objectName().isEmpty()) ||
+                          w->objectName().startsWith(QLatin1String("qt_"));
+        if (part && !w->isVisible())
+            return;
+        add("geometry", rect(w->geometry()));
+        add("hidden", QString::number(w->isHidden()) + QString::number(w->isVisible()));
+        add("enabled", QString::number(w->isEnabled()));
+        add("focus", QString::number(w->hasFocus()));
+        add("tooltip", w->toolTip());
+        add("palette", palette(w) + QString::number(w->autoFillBackground()));
+        add("font", w->font().toString());
+        const QCursor c = w->cursor();
+        add("cursor", QStringLiteral("%1 %2 %3")
+                          .arg(c.shape())
+                          .arg(c.pixmap().cacheKey())
+                          .arg(w->testAttribute(Qt::WA_SetCursor)));
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            add("caption", l->text() + u'|' + QString::number(l->alignment()) + QString::number(l->wordWrap()));
+        if (auto* t = qobject_cast<const TextBox*>(w))
+            add("text", t->text() + u'|' + t->toPlainText() + u'|' + QString::number(t->textCursor().position()) +
+                            u',' + QString::number(t->textCursor().anchor()));
+        if (auto* b = qobject_cast<const QScrollBar*>(w))
+            add("scroll", QStringLiteral("%1 %2..%3 %4").arg(b->value()).arg(b->minimum()).arg(b->maximum()).arg(b->pageStep()));
+        if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            add("button", b->text() + u'|' + QString::number(b->icon().pixmap(b->iconSize()).cacheKey()) + u'|' +
+                              QString::number(b->isDown()) + QString::number(b->isChecked()));
+        if (auto* b = qobject_cast<const ImageBox*>(w))
+            add("picture", QString::number(b->picture().cacheKey()));
+    };
+    auto add = [&s](const char* property, const QString& value) { s << QString::fromLatin1(property) + u'=' + value; };
+    add("title", window->windowTitle());
+    add("frame", rect(window->frameGeometry()));
+    add("limits", rect(QRect(QPoint(), window->minimumSize())) + rect(QRect(QPoint(), window->maximumSize())));
+    add("state", QString::number(window->windowState()));
+    add("background", QString::number(window->picture().cacheKey()));
+    add("focus widget", window->focusWidget() ? window->focusWidget()->objectName() : QStringLiteral("none"));
+    widget(QStringLiteral("window"), window);
+    const auto widgets = window->findChildren<QWidget*>();
+    for (int i = 0; i < widgets.size(); ++i)
+        widget(QString::number(i) + u' ' + QString::fromLatin1(widgets[i]->metaObject()->className()) + u' ' +
+                   widgets[i]->objectName(),
+               widgets[i]);
+    for (const QAction* a : window->findChildren<QAction*>())
+        s << a->objectName() + u'=' + a->text() + u'|' + QString::number(a->isVisible()) +
+                 QString::number(a->isEnabled());
+    // The picture on the screen, as a checksum of its pixels.
+    const QImage shown = window->grab().toImage();
+    add("pixels", QString::number(qHashBits(shown.constBits(), shown.sizeInBytes()), 16));
+    return s;
+}
 
 // The statistic boxes, frames and command slots that layouts decide.
 const char* const kGoverned[] = {"PictureOfTechnologie", "BijPicture(0)", "AttackImage", "AttackSkill",
@@ -432,6 +507,57 @@ TEST_F(InfoTest, ReactivatingAnOpenPageLeavesItAsItWas)
     form<OpstartForm>().Show();
     info().Show();
     EXPECT_EQ(info().ui().AttackSkill->caption(), QStringLiteral("5+1"));
+}
+
+TEST_F(InfoTest, AWindowUsedBeforeOpensAsAFreshlyBuiltOne)
+{
+    // Each subject opens in the windows the previous subjects used (with the
+    // player's scrolling, selecting, focusing, hovering and moving on them),
+    // then in windows built anew, for a civilization that changes from
+    // subject to subject. The Villager, which opens the gathering-speed
+    // window beside it, comes back every tenth subject.
+    QStringList civs = info::civilizations();
+    civs.prepend(QString());
+    const auto& routines = info::showInfoRoutines();
+    QStringList keys;
+    for (std::size_t i = 0; i < routines.size(); ++i) {
+        // Every subject after a different one: the routines' order, folded.
+        keys << QString::fromUtf8(routines[i % 2 ? routines.size() - 1 - i / 2 : i / 2].key);
+        if (i % 10 == 9)
+            keys << QStringLiteral("Villager");
+    }
+    GatheringRatesForm& gathering = form<GatheringRatesForm>();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString civ = civs[int(i % civs.size())];
+        SCOPED_TRACE((keys[i] + u' ' + civ).toStdString());
+        auto open = [&] {
+            treeCiv(civ, !civ.isEmpty());
+            showInfoSubject(keys[i]);
+            QCoreApplication::processEvents();  // the activation reaches the window
+            QStringList state = fullState(info().window());
+            if (gathering.visible())
+                state << fullState(gathering.window());
+            return state;
+        };
+        const QStringList used = open();
+        auto& c = info().ui();
+        c.UpgrReq->verticalScrollBar()->setValue(c.UpgrReq->verticalScrollBar()->maximum());
+        c.MText->selectAll();
+        c.UpgrReq->setFocus();
+        info().move(300, 200);
+        if (gathering.visible()) {
+            gathering.RateLabel_MouseMove(gathering::Rate::Fish);
+            gathering.move(600, 900);
+        }
+
+        info().Unload();
+        info().discardKeptControls();
+        gathering.discardKeptControls();
+        const QStringList built = open();
+        ASSERT_EQ(used.size(), built.size());
+        for (qsizetype k = 0; k < used.size(); ++k)
+            EXPECT_EQ(used[k], built[k]);
+    }
 }
 
 TEST_F(InfoTest, EnterAndEscCloseTheWindowAndClosingReleasesTheOtherWindows)
@@ -1023,6 +1149,28 @@ TEST_F(InfoTest, PagesThatMoveOrResizeDoSoOncePerOpening)
             reactivate();
         }
     }
+}
+
+TEST_F(InfoTest, TheVillagerIsFilledOnceThoughTheGatheringWindowIsShownFirst)
+{
+    // The platform reports the gathering window's activation after the
+    // information window has been shown and filled: the report is overtaken
+    // and fills nothing again, so an error of the fill is reported once.
+    int fills = 0;
+    info().fillProbe = [&fills] { ++fills; };
+    ShowInfoVillager();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(Form::activeForm(), &info());
+
+    info().fillProbe = [] { throw RuntimeError(ErrPathNotFound); };
+    ShowInfoVillager();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, QStringLiteral("Error: Path not found"));
+    info().fillProbe = {};
 }
 
 TEST_F(InfoTest, AnErrorDuringTheFillEndsItWithItsMessage)

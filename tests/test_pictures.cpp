@@ -13,6 +13,8 @@
 #include "core/treeitems.h"
 #include "runtime/art.h"
 #include "runtime/pictures.h"
+#include "runtime/picturesahead.h"
+#include "runtime/twips.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -369,6 +371,34 @@ TEST(ArtPicture, SameNameAndSizeGiveTheSamePixmap)
     EXPECT_EQ(a.size(), QSize(50, 50));
     EXPECT_EQ(c.size(), QSize(51, 50));
     EXPECT_NE(a.cacheKey(), artPicture(QStringLiteral("item/Phalanx"), QSize(50, 50)).cacheKey());
+}
+
+TEST(ArtPicture, TheStartsPicturesAreDrawnByTheBuildAsTheProgramDrawsThem)
+{
+    // The sizes the options dialog, the program's icon and its cursors ask for.
+    const struct {
+        const char* name;
+        QSize size;
+    } start[] = {
+        {"background/login", twipsSize(5610, 4815)},
+        {"icon/program", QSize(32, 32)},
+        {"cursor/program", QSize(32, 32)},
+        {"cursor/button", QSize(32, 32)},
+    };
+    for (const auto& s : start) {
+        SCOPED_TRACE(s.name);
+        const QString name = QString::fromLatin1(s.name);
+        const QImage ahead = pictureDrawnAhead(name, s.size);
+        ASSERT_FALSE(ahead.isNull());
+        const QImage drawn = art::drawBuiltin(name, s.size);
+        EXPECT_EQ(ahead.format(), drawn.format());
+        EXPECT_TRUE(samePicture(ahead, drawn));
+        EXPECT_EQ(artPicture(name, s.size).toImage().convertToFormat(ahead.format()), ahead);  // what the program shows
+    }
+    EXPECT_EQ(art::picturesDrawnAhead().size(), std::size(start));
+    // Another size, or a picture a start does not show, is drawn when asked for.
+    EXPECT_TRUE(pictureDrawnAhead(QStringLiteral("background/login"), QSize(375, 321)).isNull());
+    EXPECT_TRUE(pictureDrawnAhead(QStringLiteral("background/main"), twipsSize(12000, 9000)).isNull());
 }
 
 TEST(ArtPicture, EveryTreeItemHasADistinctTileForItsSubject)

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/programfolder.h"
 #include "core/random.h"
+#include "runtime/art.h"
 #include "runtime/controls.h"
 #include "runtime/cursors.h"
 #include "runtime/palette.h"
@@ -14,9 +15,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
+#include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -73,6 +77,54 @@ protected:
     void Form_Unload() override { ++unloads; }
 };
 
+struct KeptControls {
+    QMenuBar* menuBar = nullptr;
+    QAction* Menu = nullptr;
+    Label* Caption = nullptr;
+    TextBox* Text = nullptr;
+    ImageBox* Picture = nullptr;
+    CommandButton* Ok = nullptr;
+    int fills = 0;  // what the form keeps beside its controls
+};
+
+// A window that keeps its controls between uses.
+class KeptForm : public FormOf<KeptControls> {
+public:
+    KeptForm()
+        : FormOf(FormStyle{.caption = QStringLiteral("Kept"), .clientWidth = 3000, .clientHeight = 2000,
+                           .keepControls = true})
+    {
+    }
+    int loads = 0, unloads = 0, builds = 0;
+    int member = 0;
+
+protected:
+    void createControls(KeptControls& c, FormWindow* w) override
+    {
+        ++builds;
+        c.menuBar = new QMenuBar(w);
+        c.Menu = c.menuBar->addAction(QStringLiteral("Menu"));
+        c.Menu->setObjectName(QStringLiteral("Menu"));
+        c.Caption = new Label(w, QStringLiteral("design"));
+        c.Caption->setObjectName(QStringLiteral("Caption"));
+        place(c.Caption, 120, 360, 1500, 255);
+        setForeColor(c.Caption, White);
+        c.Caption->setToolTip(QStringLiteral("tip"));
+        c.Text = new TextBox(w);
+        c.Text->setObjectName(QStringLiteral("Text"));
+        place(c.Text, 120, 720, 1500, 600);
+        c.Picture = new ImageBox(w);
+        c.Picture->setObjectName(QStringLiteral("Picture"));
+        c.Picture->setPicture(artPicture(QStringLiteral("stat/attack"), QSize(20, 20)));
+        c.Ok = new CommandButton(w, QStringLiteral("OK"));
+        c.Ok->setObjectName(QStringLiteral("Ok"));
+        place(c.Ok, 1800, 720, 900, 375);
+    }
+    void controlsReturned() override { ui().fills = 0; }
+    void Form_Load() override { ++loads; }
+    void Form_Unload() override { ++unloads; }
+};
+
 class RuntimeTest : public test::ProgramTest {};
 
 } // namespace
@@ -97,6 +149,72 @@ TEST_F(RuntimeTest, ReopenedWindowIsInDesignStateWhileMembersKeepTheirValues)
     EXPECT_EQ(&form<ProbeForm>(), &f);
 }
 
+TEST_F(RuntimeTest, AKeptWindowReturnsToItsDesignStateOnEachLoad)
+{
+    KeptForm& f = form<KeptForm>();
+    f.Show();
+    KeptControls& c = f.ui();
+    const QRect okPlace = c.Ok->geometry();
+    const qint64 picture = c.Picture->picture().cacheKey();
+    f.member = 7;
+    for (int use = 0; use < 3; ++use) {
+        SCOPED_TRACE(use);
+        // What a use changes: contents, colours, places, pointers, tooltips,
+        // states of the controls, the menu, and the window itself.
+        c.fills = 3;
+        c.Caption->setCaption(QStringLiteral("changed"));
+        setForeColor(c.Caption, LightBlue);
+        c.Caption->setToolTip(QString());
+        c.Caption->setCursor(Qt::ArrowCursor);
+        c.Text->setText(QString(2000, u'x') + QStringLiteral("\r\nend"));
+        c.Text->verticalScrollBar()->setValue(c.Text->verticalScrollBar()->maximum());
+        c.Picture->setPicture(artPicture(QStringLiteral("stat/armor"), QSize(30, 30)));
+        c.Picture->setVisible(false);
+        c.Ok->setEnabled(false);
+        c.Ok->move(0, 0);
+        c.Ok->setFont(makeFont(QStringLiteral("Arial"), 14));
+        c.Menu->setText(QStringLiteral("Other"));
+        c.Menu->setVisible(false);
+        f.setCaption(QStringLiteral("Kept changed"));
+        f.setClientSize(2000, 1000);
+        f.move(600, 600);
+        f.setPicture(artPicture(QStringLiteral("background/main"), QSize(40, 40)));
+        f.setEnabled(false);
+
+        f.Unload();
+        EXPECT_FALSE(f.isLoaded());
+        EXPECT_FALSE(f.visible());
+        EXPECT_EQ(f.unloads, use + 1);
+        f.Load();
+        EXPECT_EQ(f.loads, use + 2);
+        EXPECT_EQ(f.builds, 1);  // the same controls, not new ones
+        EXPECT_EQ(&f.ui(), &c);
+        EXPECT_EQ(c.fills, 0);
+        EXPECT_EQ(f.member, 7);
+
+        EXPECT_EQ(c.Caption->caption(), QStringLiteral("design"));
+        EXPECT_EQ(foreColorIndex(c.Caption), White);
+        EXPECT_EQ(c.Caption->toolTip(), QStringLiteral("tip"));
+        EXPECT_FALSE(c.Caption->testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(c.Text->text(), QString());
+        EXPECT_EQ(c.Text->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(c.Picture->picture().cacheKey(), picture);
+        EXPECT_EQ(c.Picture->size(), QSize(20, 20));
+        EXPECT_FALSE(c.Picture->isHidden());
+        EXPECT_TRUE(c.Ok->isEnabled());
+        EXPECT_EQ(c.Ok->geometry(), okPlace);
+        EXPECT_FALSE(c.Ok->testAttribute(Qt::WA_SetFont));
+        EXPECT_EQ(c.Menu->text(), QStringLiteral("Menu"));
+        EXPECT_TRUE(c.Menu->isVisible());
+        EXPECT_EQ(f.caption(), QStringLiteral("Kept"));
+        EXPECT_EQ(f.window()->size(), twipsSize(3000, 2000));
+        EXPECT_TRUE(f.picture().isNull());
+        EXPECT_TRUE(f.enabled());
+        EXPECT_FALSE(f.visible());
+        f.Show();
+    }
+}
+
 TEST_F(RuntimeTest, ActivationRunsOnShowAndOnMovesBetweenOurWindowsOnly)
 {
     ProbeForm& a = form<ProbeForm>();
@@ -116,6 +234,33 @@ TEST_F(RuntimeTest, ActivationRunsOnShowAndOnMovesBetweenOurWindowsOnly)
     EXPECT_EQ(Form::activeForm(), &a);
     a.Unload();
     EXPECT_EQ(Form::activeForm(), nullptr);
+}
+
+TEST_F(RuntimeTest, WindowsShownInOneStepAreActivatedOnceEach)
+{
+    // One step shows a window and then another: the platform reports both
+    // activations afterwards, in turn. The first report is overtaken (the
+    // program has already moved on) and the second finds its window active.
+    ProbeForm& a = form<ProbeForm>();
+    OtherForm& b = form<OtherForm>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        a.Show();
+        b.Show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(a.activations, round + 1);
+        EXPECT_EQ(b.activations, round + 1);
+        EXPECT_EQ(Form::activeForm(), &b);
+        a.Unload();
+        b.Unload();
+    }
+    // A move the player makes afterwards is an activation again.
+    a.Show();
+    b.Show();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(a.window());
+    EXPECT_EQ(a.activations, 4);
+    EXPECT_EQ(Form::activeForm(), &a);
 }
 
 TEST_F(RuntimeTest, LeftAndTopAreTheOuterFramesOnceTheWindowManagerHasFramedIt)
@@ -470,8 +615,171 @@ TEST_F(RuntimeTest, TextBoxKeepsItsExactText)
     const QString text = QStringLiteral("Title\r\n\r\nOne\r\nTwo\r\r  three  ");
     box.setText(text);
     EXPECT_EQ(box.text(), text);
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Title\n\nOne\nTwo\n\n  three  "));
     box.appendText(QStringLiteral("\r\n\r\nmore"));
     EXPECT_EQ(box.text(), text + QStringLiteral("\r\n\r\nmore"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Title\n\nOne\nTwo\n\n  three  \n\nmore"));
+}
+
+TEST_F(RuntimeTest, AHeldTextBoxShowsItsLastTextWhenReleased)
+{
+    QWidget parent;
+    TextBox box(&parent);
+    box.resize(120, 60);
+    parent.show();
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    const QString many = lines.join(QStringLiteral("\r\n"));
+    auto scrolledAndSelected = [&box] {
+        box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+        box.selectAll();
+    };
+
+    box.setText(QStringLiteral("first"));
+    {
+        const HeldTexts held{&box};
+        box.setText(QStringLiteral("second"));
+        box.appendText(QStringLiteral("\r\nthird"));
+        EXPECT_EQ(box.text(), QStringLiteral("second\r\nthird"));
+    }
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("second\nthird"));
+
+    // The same text written again comes back to the top, nothing selected.
+    box.setText(many);
+    scrolledAndSelected();
+    {
+        const HeldTexts held{&box};
+        box.setText(QString());
+        box.setText(many);
+    }
+    EXPECT_EQ(box.toPlainText(), shownLineBreaks(many));
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(box.textCursor().hasSelection());
+    EXPECT_EQ(box.textCursor().position(), 0);
+
+    // Nothing written: the box stays as the player left it.
+    scrolledAndSelected();
+    const int scrolled = box.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    { const HeldTexts held{&box}; }
+    EXPECT_EQ(box.verticalScrollBar()->value(), scrolled);
+    EXPECT_TRUE(box.textCursor().hasSelection());
+}
+
+TEST_F(RuntimeTest, AHeldMenuBarPlacesItsEntriesWhenReleased)
+{
+    // The same changes to the entries, held and not: the entries end in the
+    // same places, and a click on one reaches it.
+    auto build = [](QWidget& window, QMenuBar*& bar) {
+        bar = new QMenuBar(&window);
+        bar->setNativeMenuBar(false);
+        bar->addAction(QStringLiteral("Speed"));
+        bar->addAction(QStringLiteral("Special"));
+        bar->addAction(QStringLiteral("Time "));
+        bar->resize(400, 25);
+        window.show();
+    };
+    auto change = [](QMenuBar* bar) {
+        const QList<QAction*> a = bar->actions();
+        a[0]->setText(QStringLiteral("Medium Speed Unit"));
+        a[1]->setVisible(false);
+        a[2]->setText(a[2]->text() + QStringLiteral("30 seconds"));
+    };
+    QWidget plain, held;
+    QMenuBar *plainBar = nullptr, *heldBar = nullptr;
+    build(plain, plainBar);
+    build(held, heldBar);
+    change(plainBar);
+    {
+        const HeldMenuBar hold(heldBar);
+        change(heldBar);
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(heldBar->actionGeometry(heldBar->actions()[i]), plainBar->actionGeometry(plainBar->actions()[i])) << i;
+    QAction* time = heldBar->actions()[2];
+    ASSERT_FALSE(heldBar->actionGeometry(time).isEmpty());
+    EXPECT_EQ(heldBar->actionAt(heldBar->actionGeometry(time).center()), time);
+}
+
+TEST_F(RuntimeTest, AKeptTextDrawsAsThePainterDrawsIt)
+{
+    // Each case drawn by the painter and from a kept layout, twice over (the
+    // second time from the layout kept), then after the text changes.
+    const int wrap = Qt::TextWordWrap, single = Qt::TextSingleLine;
+    const struct {
+        const char* text;
+        int flags;
+        QSize size;
+    } cases[] = {
+        {"0", Qt::AlignLeft | Qt::AlignTop, {40, 20}},
+        {"Wood :", Qt::AlignLeft | Qt::AlignVCenter | single, {60, 14}},
+        {"0.39", Qt::AlignRight | Qt::AlignTop | Qt::AlignAbsolute, {30, 18}},
+        {"Bronze Age", Qt::AlignHCenter | Qt::AlignTop, {90, 18}},
+        {"A rate of fire of one shot every 1.5 seconds, faster with Archery upgrades.",
+         Qt::AlignLeft | Qt::AlignTop | wrap, {200, 60}},
+        {"Centred lines that wrap across the box and on", Qt::AlignHCenter | Qt::AlignVCenter | wrap, {120, 60}},
+        {"Right lines that wrap across the box and on", Qt::AlignRight | Qt::AlignBottom | wrap, {120, 60}},
+        {"More lines than the box holds: one, two, three, four, five, six", Qt::AlignLeft | wrap, {80, 20}},
+        {"line\r\nbreaks\nand\rreturns", Qt::AlignLeft | Qt::AlignTop, {120, 80}},
+        {"breaks\non one line", Qt::AlignLeft | single, {120, 20}},
+        {"wider than its box", Qt::AlignLeft | Qt::AlignTop, {30, 20}},
+        {"not clipped", Qt::AlignLeft | Qt::TextDontClip, {20, 8}},
+        {"trailing  ", Qt::AlignRight, {80, 20}},
+        {"a\ttab", Qt::AlignLeft | Qt::TextExpandTabs, {80, 20}},
+        {"&Mnemonic", Qt::AlignLeft | Qt::TextShowMnemonic, {80, 20}},
+    };
+    QFont underlined = makeFont(QStringLiteral("Times New Roman"), 9.75);
+    underlined.setUnderline(true);
+    for (const QFont& font : {makeFont(QStringLiteral("Times New Roman"), 8.25), makeFont(QStringLiteral("Arial"), 10),
+                              underlined}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " " + font.toString().toStdString());
+            auto image = [&](auto&& draw) {
+                QImage im(c.size + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+                im.fill(Qt::white);
+                QPainter p(&im);
+                p.setFont(font);
+                p.setPen(Qt::black);
+                p.setLayoutDirection(Qt::LeftToRight);  // as a widget's painter
+                draw(p, QRect(QPoint(10, 10), c.size));
+                return im;
+            };
+            const QString text = QString::fromUtf8(c.text);
+            KeptText kept;
+            const QImage painted = image([&](QPainter& p, const QRect& r) { p.drawText(r, c.flags, text); });
+            for (int round = 0; round < 2; ++round)
+                EXPECT_EQ(image([&](QPainter& p, const QRect& r) { kept.draw(p, r, c.flags, text); }), painted)
+                    << round;
+            const QString other = text + QStringLiteral(" and more");
+            EXPECT_EQ(image([&](QPainter& p, const QRect& r) { kept.draw(p, r, c.flags, other); }),
+                      image([&](QPainter& p, const QRect& r) { p.drawText(r, c.flags, other); }));
+        }
+    }
+}
+
+TEST_F(RuntimeTest, EachLineBreakPairOrLoneBreakShowsAsOneBreak)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"", ""},
+        {"no break", "no break"},
+        {"a\r\nb", "a\nb"},
+        {"a\n\rb", "a\nb"},
+        {"a\rb", "a\nb"},
+        {"a\nb", "a\nb"},
+        {"a\r\rb", "a\n\nb"},
+        {"a\n\nb", "a\n\nb"},
+        {"a\r\n\nb", "a\n\nb"},
+        {"a\r\n\r\nb", "a\n\nb"},
+        {"a\n\r\nb", "a\n\nb"},
+        {"\r\nfirst and last\r", "\nfirst and last\n"},
+        {"\r", "\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shownLineBreaks(QString::fromLatin1(c.text)), QString::fromLatin1(c.shown)) << c.text;
 }
 
 TEST_F(RuntimeTest, TwipsPaletteAndControlArrays)

@@ -74,8 +74,9 @@ OpstartForm::~OpstartForm()
 void OpstartForm::createControls(OpstartControls& c, FormWindow* w)
 {
     // Larger than the window: the windows that copy this picture are up to
-    // 9660 wide and 8085 high and must not show a bare edge.
-    w->setPicture(artPicture(QStringLiteral("background/main"), twipsSize(12000, 9000)));
+    // 9660 wide and 8085 high and must not show a bare edge. The window is
+    // built hidden at start; its pictures are drawn when first shown or read.
+    w->setPicture(DeferredArt(QStringLiteral("background/main"), twipsSize(12000, 9000)));
     auto clearLinks = [this] { hoverLink(nullptr); };
     auto nothing = [](QPoint) {};
     auto clears = [clearLinks](QPoint) { clearLinks(); };
@@ -86,7 +87,7 @@ void OpstartForm::createControls(OpstartControls& c, FormWindow* w)
     watchMouseMoves(c.Frame2, nothing);
     c.AgeOfEmpiresLogo.set(0, new ImageBox(c.Frame2, true));
     place(c.AgeOfEmpiresLogo(0), 120, 240, 3645, 900);
-    c.AgeOfEmpiresLogo(0)->setPicture(artPicture(QStringLiteral("logo/game"), twipsSize(3645, 900)));
+    c.AgeOfEmpiresLogo(0)->setPicture(DeferredArt(QStringLiteral("logo/game"), twipsSize(3645, 900)));
     c.AgeOfEmpiresLogo(0)->setToolTip(QStringLiteral("Age of Empires logo"));
 
     c.Frame3 = new Frame(w);
@@ -94,7 +95,7 @@ void OpstartForm::createControls(OpstartControls& c, FormWindow* w)
     watchMouseMoves(c.Frame3, nothing);
     c.AgeOfEmpiresLogo.set(1, new ImageBox(c.Frame3, true));
     place(c.AgeOfEmpiresLogo(1), 120, 240, 3885, 900);
-    c.AgeOfEmpiresLogo(1)->setPicture(artPicture(QStringLiteral("logo/expansion"), twipsSize(3885, 900)));
+    c.AgeOfEmpiresLogo(1)->setPicture(DeferredArt(QStringLiteral("logo/expansion"), twipsSize(3885, 900)));
     c.AgeOfEmpiresLogo(1)->setToolTip(QStringLiteral("Rise of Rome logo"));
 
     c.Frame4 = new Frame(w);
@@ -102,12 +103,12 @@ void OpstartForm::createControls(OpstartControls& c, FormWindow* w)
     watchMouseMoves(c.Frame4, nothing);
     c.Picture1 = new PictureBox(c.Frame4, false);
     place(c.Picture1, 120, 175, 1815, 975);
-    c.Picture1->setPicture(artPicture(QStringLiteral("picture/zone"), twipsSize(1815, 975)));
+    c.Picture1->setPicture(DeferredArt(QStringLiteral("picture/zone"), twipsSize(1815, 975)));
     c.Picture1->setToolTip(QStringLiteral("Play it free on the zone!"));
 
     c.BackGroundImage = new ImageBox(w, false);
     place(c.BackGroundImage, 240, 1560, 3015, 5730);
-    c.BackGroundImage->setPicture(artPicture(QStringLiteral("picture/main-left"), twipsSize(3015, 5730)));
+    c.BackGroundImage->setPicture(DeferredArt(QStringLiteral("picture/main-left"), twipsSize(3015, 5730)));
 
     // The reading pane and the quote links under it.
     c.Frame1 = new Frame(w);

@@ -186,7 +186,7 @@ void CheatDatabaseForm::Scroller_Change()
         showPictureBeside(row.picture);
         // The scroll bar keeps the keyboard: this window stays the active one.
         if (visible()) {
-            window()->activateWindow();
+            requestActivation(window());
             activate();
         }
     } catch (const RuntimeError&) {

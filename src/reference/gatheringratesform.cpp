@@ -82,7 +82,8 @@ GatheringRatesForm::GatheringRatesForm()
                        .top = 825,
                        .clientWidth = 4680,
                        .clientHeight = 5880,
-                       .opening = {.mainScreenPicture = true, .cursorRule = true}})
+                       .opening = {.mainScreenPicture = true, .cursorRule = true},
+                       .keepControls = true})
 {
 }
 

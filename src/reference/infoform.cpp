@@ -72,8 +72,16 @@ InfoForm::InfoForm()
                        .top = 660,
                        .clientWidth = kBodyWidth,
                        .clientHeight = kBodyHeight + kMenuTwips,
-                       .opening = {.at = OpeningAt::Activate, .mainScreenPicture = true}})
+                       .opening = {.at = OpeningAt::Activate, .mainScreenPicture = true},
+                       .keepControls = true})
 {
+}
+
+void InfoForm::controlsReturned()
+{
+    auto& c = ui();
+    c.beforeFill.clear();
+    c.filled = false;
 }
 
 // --------------------------------------------------------------- controls
@@ -613,6 +621,10 @@ void InfoForm::startFromLayout()
 void InfoForm::fill()
 {
     auto& c = ui();
+    // A repeated fill writes the texts again: each box lays out its text
+    // once, and the menu bar its entries.
+    const HeldTexts held{c.MText, c.UpgrReq};
+    const HeldMenuBar heldMenus(c.menuBar);
     startFromLayout();
     c.METijdProduction->setText(QStringLiteral("Time "));
     if (fillProbe)

@@ -3,7 +3,8 @@
 // civilization sees it. The show-information routines close it, set the
 // subject into the caption, apply a layout and show it; every activation
 // then fills it from the subject rows (core/subjectrows.h), whose writes
-// this window applies to its controls by name.
+// this window applies to its controls by name. Its controls are built once
+// and return to their design state on every opening.
 #include "core/civcontext.h"
 #include "core/subjectrows.h"
 #include "runtime/controls.h"
@@ -148,6 +149,7 @@ public:
 
 protected:
     void createControls(InfoFormControls& c, tw::FormWindow* w) override;
+    void controlsReturned() override;
     void Form_Activate() override;
     void Form_Unload() override;
 

@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include <QStyleFactory>
+#include "style.h"
 
 namespace tw {
 
@@ -12,7 +12,7 @@ void preferOffscreenPlatform()
 
 void setUpApplication(QApplication& app)
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ProgramStyle);
     app.setQuitOnLastWindowClosed(false);
 }
 

@@ -1,5 +1,7 @@
 #include "art.h"
 
+#include "picturesahead.h"
+
 #include "art/builtin.h"
 
 #include <QHash>
@@ -12,8 +14,13 @@ QPixmap artPicture(const QString& name, QSize size)
     static QHash<QString, QPixmap> cache;
     const QString key = name + u'@' + QString::number(size.width()) + u'x' + QString::number(size.height());
     auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, QPixmap::fromImage(art::drawBuiltin(name, size)));
+    if (it == cache.end()) {
+        // The pictures of a start were drawn by the build.
+        QImage drawn = pictureDrawnAhead(name, size);
+        if (drawn.isNull())
+            drawn = art::drawBuiltin(name, size);
+        it = cache.insert(key, QPixmap::fromImage(drawn));
+    }
     return *it;
 }
 

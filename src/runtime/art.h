@@ -7,8 +7,25 @@
 #include <QSize>
 #include <QString>
 
+#include <utility>
+
 namespace tw {
 
 QPixmap artPicture(const QString& name, QSize size = {});
+
+// A built-in picture named now and drawn the first time it is needed: the
+// art of a window that is built at start but shown later.
+class DeferredArt {
+public:
+    DeferredArt() = default;
+    DeferredArt(QString name, QSize size) : name_(std::move(name)), size_(size) {}
+    bool isNull() const { return name_.isEmpty(); }
+    QSize size() const { return size_; }
+    QPixmap draw() const { return artPicture(name_, size_); }
+
+private:
+    QString name_;
+    QSize size_;
+};
 
 } // namespace tw

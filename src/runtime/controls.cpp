@@ -4,14 +4,22 @@
 #include "msgbox.h"
 #include "twips.h"
 
+#include <QActionEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace tw {
 
@@ -175,21 +183,136 @@ void watchWindowMoves(QWidget* window, Handler onMove)
 
 QString shownLineBreaks(const QString& text)
 {
-    QString shown;
-    shown.reserve(text.size());
+    // Without a CR every break is a lone LF already.
+    if (!text.contains(u'\r'))
+        return text;
     const qsizetype n = text.size();
+    const QChar* s = text.constData();
+    QString shown;
+    shown.reserve(n);
+    qsizetype run = 0;  // the start of the text since the last break
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            shown.append(u'\n');
-            const QChar pair = c == u'\r' ? u'\n' : u'\r';
-            if (i + 1 < n && text.at(i + 1) == pair)
-                ++i;
-        } else {
-            shown.append(c);
-        }
+        const QChar c = s[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        shown.append(s + run, i - run);
+        shown.append(u'\n');
+        const QChar pair = c == u'\r' ? u'\n' : u'\r';
+        if (i + 1 < n && s[i + 1] == pair)
+            ++i;
+        run = i + 1;
     }
+    shown.append(s + run, n - run);
     return shown;
+}
+
+// ---------------------------------------------------------------- KeptText
+
+KeptText::KeptText() = default;
+KeptText::~KeptText() = default;
+
+bool KeptText::keeps(const QPainter& p, int flags, const QString& text) const
+{
+    // The plain cases: left to right, no mnemonics, tabs, justification or
+    // lines drawn through the letters, no spaces ending a line laid out
+    // without wrapping.
+    constexpr int kPlain = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::TextSingleLine |
+                           Qt::TextWordWrap | Qt::TextDontClip | Qt::TextExpandTabs;
+    const QFont& f = p.font();
+    if ((flags & ~kPlain) || (flags & Qt::AlignJustify) ||
+        p.layoutDirection() != Qt::LeftToRight || f.underline() || f.overline() || f.strikeOut() ||
+        text.contains(u'\t') || text.contains(QChar(0x9c)) || text.isRightToLeft())
+        return false;
+    if (!(flags & Qt::TextWordWrap)) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text.at(i).isSpace() && (i + 1 == text.size() || text.at(i + 1) == u'\n' || text.at(i + 1) == u'\r'))
+                return false;
+    }
+    return true;
+}
+
+void KeptText::draw(QPainter& p, const QRect& r, int flags, const QString& text)
+{
+    if (text.isEmpty() || p.pen().style() == Qt::NoPen)
+        return;
+    if (!keeps(p, flags, text)) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    if (!(flags & Qt::AlignHorizontal_Mask))
+        flags |= Qt::AlignLeft;
+    const bool wordWrap = flags & Qt::TextWordWrap;
+    const bool clips = !(flags & Qt::TextDontClip);
+    const int dpi = p.device() ? p.device()->logicalDpiY() : 0;
+    if (!layout_ || text != text_ || p.font() != font_ || r.size() != size_ || flags != flags_ || dpi != dpi_) {
+        // As QPainter lays out a text in a rectangle: breaks become line
+        // separators (spaces on a single line), lines on whole pixels one
+        // leading apart, no more lines than the rectangle holds.
+        QString shown = text;
+        const bool singleLine = flags & Qt::TextSingleLine;
+        for (QChar& c : shown) {
+            if (c == u'\r' || (singleLine && c == u'\n'))
+                c = u' ';
+            else if (c == u'\n')
+                c = QChar::LineSeparator;
+        }
+        layout_ = std::make_unique<QTextLayout>(shown, p.font());
+        QTextOption option = layout_->textOption();
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        layout_->setTextOption(option);
+        layout_->setCacheEnabled(true);
+        const qreal lineWidth = wordWrap ? std::max<qreal>(0, r.width()) : 0x01000000;
+        const qreal leading = QFontMetricsF(p.font()).leading();
+        qreal height = -leading, width = 0;
+        layout_->beginLayout();
+        for (;;) {
+            QTextLine line = layout_->createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(lineWidth);
+            height += leading;
+            height = std::ceil(height);
+            line.setPosition(QPointF(0, height));
+            height += line.ascent() + line.descent();
+            width = std::max(width, line.naturalTextWidth());
+            if (clips && height >= r.height())
+                break;
+        }
+        layout_->endLayout();
+        width_ = width;
+        height_ = height;
+        text_ = text;
+        font_ = p.font();
+        size_ = r.size();
+        flags_ = flags;
+        dpi_ = dpi;
+    }
+    qreal x = 0, y = 0;
+    if (flags & Qt::AlignBottom)
+        y = r.height() - height_;
+    else if (flags & Qt::AlignVCenter)
+        y = (r.height() - height_) / 2;
+    if (flags & Qt::AlignRight)
+        x = r.width() - width_;
+    else if (flags & Qt::AlignHCenter)
+        x = (r.width() - width_) / 2;
+    const bool clip = clips && !QRectF(r).contains(QRectF(r.x() + x, r.y() + y, width_, height_));
+    if (clip) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+    }
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine line = layout_->lineAt(i);
+        qreal lineX = 0;
+        if (flags & Qt::AlignRight)
+            lineX = r.width() - line.horizontalAdvance();
+        else if (flags & Qt::AlignHCenter)
+            lineX = (r.width() - line.horizontalAdvance()) / 2;
+        line.draw(&p, QPointF(r.x() + lineX, r.y() + y));
+    }
+    if (clip)
+        p.restore();
 }
 
 // ------------------------------------------------------------------- Label
@@ -203,6 +326,25 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(parent)
     setAutoFillBackground(false);
     setText(caption);
     new MouseForwarder(this, hooks, MouseKind::Caption);
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    // QLabel's plain text, drawn from a kept layout: no frame, margin or
+    // indent, enabled, read left to right.
+    const QString& shown = text();
+    if (!isEnabled() || frameShape() != QFrame::NoFrame || margin() != 0 || indent() > 0 || shown.isRightToLeft() ||
+        !pixmap().isNull() || layoutDirection() != Qt::LeftToRight) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    if (shown.isEmpty())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(palette().brush(foregroundRole()), p.pen().widthF()));
+    const int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextExpandTabs |
+                      (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    shown_.draw(p, contentsRect(), flags, shown);
 }
 
 void Label::setCaption(const QString& caption)
@@ -238,10 +380,29 @@ ImageBox::ImageBox(QWidget* parent, bool stretch) : QWidget(parent), stretch_(st
 
 void ImageBox::setPicture(const QPixmap& picture)
 {
+    deferred_ = {};
     picture_ = picture;
     if ((!stretch_ || autoSize_) && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
     update();
+}
+
+void ImageBox::setPicture(const DeferredArt& art)
+{
+    deferred_ = art;
+    picture_ = QPixmap();
+    if ((!stretch_ || autoSize_) && !art.isNull())
+        resize(art.size());
+    update();
+}
+
+const QPixmap& ImageBox::picture() const
+{
+    if (!deferred_.isNull()) {
+        picture_ = deferred_.draw();
+        deferred_ = {};
+    }
+    return picture_;
 }
 
 void ImageBox::setBackground(const QColor& color)
@@ -255,7 +416,7 @@ void ImageBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (background_.isValid())
         p.fillRect(rect(), background_);
-    if (!picture_.isNull()) {
+    if (!picture().isNull()) {
         if (stretch_)
             p.drawPixmap(rect(), picture_);
         else
@@ -359,6 +520,29 @@ Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, paren
     new MouseForwarder(this, hooks, MouseKind::Frame);
 }
 
+namespace {
+
+// The one-pixel border of r (its outermost rows and columns).
+void outline(QPainter& p, const QRect& r, const QColor& color)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
+}
+
+} // namespace
+
+int Frame::captionWidth(const QString& shown)
+{
+    if (shown != measuredCaption_ || font() != measuredFont_) {
+        captionWidth_ = QFontMetrics(font()).horizontalAdvance(shown);
+        measuredCaption_ = shown;
+        measuredFont_ = font();
+    }
+    return captionWidth_;
+}
+
 void Frame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -366,18 +550,17 @@ void Frame::paintEvent(QPaintEvent*)
     const QString caption = title();
     const int top = caption.isEmpty() ? 0 : fm.height() / 2;
     const QRect edge = rect().adjusted(0, top, -1, -1);
-    // An etched edge: a shadow line with a light line inside it.
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(edge.adjusted(0, 0, -1, -1));
-    p.setPen(Qt::white);
-    p.drawRect(edge.adjusted(1, 1, 0, 0));
+    // An etched edge: a shadow line with a light line inside it, each drawn
+    // as four one-pixel fills (an outlined rectangle is stroked pixel by pixel).
+    outline(p, edge, QColor(128, 128, 128));
+    outline(p, edge.translated(1, 1), Qt::white);
     if (!caption.isEmpty()) {
         const QString shown = QString(caption).remove(u'&');
-        const int w = fm.horizontalAdvance(shown) + 4;
+        const int w = captionWidth(shown) + 4;
         const QRect box(6, 0, std::min(w, width() - 8), fm.height());
         p.fillRect(box, palette().color(QPalette::Window));
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(box.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        caption_.draw(p, box.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
 }
 
@@ -390,6 +573,18 @@ TextBox::TextBox(QWidget* parent, bool readOnly) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUndoRedoEnabled(false);
+    // Each paragraph keeps its shaped text once laid out: placing the
+    // cursor, painting and a change of focus read it instead of shaping
+    // the text again. (The change reaches the paragraphs before the layout.)
+    QTextDocument* doc = document();
+    connect(doc, &QTextDocument::contentsChange, this, [doc](int from, int, int added) {
+        const QTextBlock last = doc->findBlock(from + added);
+        for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
+            b.layout()->setCacheEnabled(true);
+            if (b == last)
+                break;
+        }
+    });
     // Moves over the text area reach the box through its viewport.
     viewport()->installEventFilter(new MouseForwarder(this, hooks, MouseKind::Text));
 }
@@ -397,12 +592,91 @@ TextBox::TextBox(QWidget* parent, bool readOnly) : QPlainTextEdit(parent)
 void TextBox::setText(const QString& text)
 {
     text_ = text;
-    setPlainText(shownLineBreaks(text_));
+    if (held_) {
+        written_ = true;
+        return;
+    }
+    display(shownLineBreaks(text_));
+}
+
+void TextBox::release()
+{
+    held_ = false;
+    if (!std::exchange(written_, false))
+        return;
+    const QString shown = shownLineBreaks(text_);
+    if (document()->toPlainText() != shown) {
+        display(shown);
+        return;
+    }
+    // The same text: shown from the top with nothing selected, as a write leaves it.
+    const QTextCursor cursor = textCursor();
+    if (cursor.position() != 0 || cursor.hasSelection())
+        setTextCursor(QTextCursor(document()));
+    verticalScrollBar()->setValue(0);
+}
+
+HeldTexts::HeldTexts(std::initializer_list<TextBox*> boxes) : boxes_(boxes)
+{
+    for (TextBox* b : boxes_)
+        b->hold();
+}
+
+HeldTexts::~HeldTexts()
+{
+    for (TextBox* b : boxes_)
+        b->release();
+}
+
+HeldMenuBar::HeldMenuBar(QMenuBar* bar) : bar_(bar)
+{
+    bar_->installEventFilter(this);
+}
+
+HeldMenuBar::~HeldMenuBar()
+{
+    bar_->removeEventFilter(this);
+    const QList<QAction*> actions = bar_->actions();
+    if (changed_ && !actions.isEmpty()) {
+        // One change for all: the bar lays out every entry anew whatever the change.
+        QActionEvent e(QEvent::ActionChanged, actions.first());
+        QCoreApplication::sendEvent(bar_, &e);
+    }
+}
+
+bool HeldMenuBar::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == bar_ && e->type() == QEvent::ActionChanged) {
+        changed_ = true;
+        return true;
+    }
+    return false;
+}
+
+void TextBox::display(const QString& shown)
+{
+    // What setPlainText does (the text anew, the cursor at its start, nothing
+    // selected, not modified), without laying out a paragraph that the new
+    // text's layout then drops: setPlainText selects the whole text to give
+    // it one format, and a cursor left at the old text's end would be
+    // measured in the new text's last paragraph.
+    QTextDocument* doc = document();
+    QTextCursor stay(doc);
+    stay.setKeepPositionOnInsert(true);
+    setTextCursor(stay);
+    doc->setPlainText(shown);
+    doc->setModified(false);
+    setTextCursor(QTextCursor(doc));
     verticalScrollBar()->setValue(0);
 }
 
 void TextBox::appendText(const QString& more)
 {
+    if (held_) {
+        text_ += more;
+        written_ = true;
+        return;
+    }
     // A line-break pair split between the two parts shows as one break: show it all anew.
     const bool splitPair = (text_.endsWith(u'\r') && more.startsWith(u'\n')) ||
                            (text_.endsWith(u'\n') && more.startsWith(u'\r'));
@@ -411,9 +685,13 @@ void TextBox::appendText(const QString& more)
         return;
     }
     text_ += more;
+    // Placed inside an edit block, the cursor does not lay out the last
+    // paragraph to find its place on the screen.
     QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
+    end.setPosition(document()->characterCount() - 1);
     end.insertText(shownLineBreaks(more));
+    end.endEditBlock();
     verticalScrollBar()->setValue(0);
 }
 

@@ -10,15 +10,43 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "art.h"
+
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
+#include <vector>
+
+class QTextLayout;
 
 namespace tw {
+
+// A text drawn in a rectangle as QPainter::drawText(rect, flags, text) draws
+// it, from a layout kept while the same text, font, size and flags are drawn
+// again: a control that paints an unchanged text shapes it once.
+class KeptText {
+public:
+    KeptText();
+    ~KeptText();
+    void draw(QPainter& p, const QRect& rect, int flags, const QString& text);
+
+private:
+    bool keeps(const QPainter& p, int flags, const QString& text) const;
+    QString text_;
+    QFont font_;
+    QSize size_;
+    int flags_ = 0;
+    int dpi_ = 0;  // the device's, which sizes the font's letters
+    std::unique_ptr<QTextLayout> layout_;
+    qreal width_ = 0, height_ = 0;
+};
 
 using MouseHandler = std::function<void(Qt::MouseButton button, QPoint pos)>;
 using MoveHandler = std::function<void(QPoint pos)>;
@@ -65,8 +93,12 @@ public:
     bool underline() const { return font().underline(); }
     MouseHooks hooks;
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     bool autoSize_ = false;
+    KeptText shown_;
 };
 
 // An image: shows its picture stretched to its size, or takes the picture's
@@ -77,7 +109,9 @@ class ImageBox : public QWidget {
 public:
     explicit ImageBox(QWidget* parent, bool stretch = false);
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // The same for a built-in picture drawn when it is first shown or read.
+    void setPicture(const DeferredArt& art);
+    const QPixmap& picture() const;
     bool stretch() const { return stretch_; }
     // A picture box's background and border (an image has none).
     void setBackground(const QColor& color);
@@ -90,7 +124,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable DeferredArt deferred_;
     QColor background_;
     bool stretch_;
     bool border_ = false;
@@ -148,6 +183,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The caption's width, measured again only when the caption or the font changes.
+    int captionWidth(const QString& shown);
+    QString measuredCaption_;
+    QFont measuredFont_;
+    int captionWidth_ = 0;
+    KeptText caption_;
 };
 
 // The button-face colour of frames and plain controls.
@@ -165,10 +208,45 @@ public:
     // Adds to the end; the same as setText(text() + more), without laying
     // out the text already shown again.
     void appendText(const QString& more);
+    // While held, writes change the text alone; on release the box shows its
+    // last text, as the last write would have shown it (see HeldTexts).
+    void hold() { held_ = true; }
+    void release();
     MouseHooks hooks;
 
 private:
+    void display(const QString& shown);
     QString text_;
+    bool held_ = false;
+    bool written_ = false;  // written while held
+};
+
+// Holds text boxes for a run of writes (a window's fill, which may write a
+// text again that it wrote before): each shows its text once, at the end.
+class HeldTexts {
+public:
+    HeldTexts(std::initializer_list<TextBox*> boxes);
+    ~HeldTexts();
+    HeldTexts(const HeldTexts&) = delete;
+    HeldTexts& operator=(const HeldTexts&) = delete;
+
+private:
+    std::vector<TextBox*> boxes_;
+};
+
+// Holds a menu bar for a run of changes to its entries (a window's fill):
+// the bar lays its entries out once, at the end, instead of after each change.
+class HeldMenuBar : public QObject {
+public:
+    explicit HeldMenuBar(QMenuBar* bar);
+    ~HeldMenuBar() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QMenuBar* bar_;
+    bool changed_ = false;
 };
 
 // A drop-down list that keeps its own width and shows every text whole: its

@@ -1,13 +1,16 @@
 #include "form.h"
 
 #include "cursors.h"
+#include "designrecord.h"
 #include "mainscreen.h"
 #include "msgbox.h"
 #include "twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,6 +20,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace tw {
 
@@ -34,6 +38,35 @@ int g_placementRetries = 0;
 // are looked at again for about two seconds.
 constexpr int kPlacementRetryMs = 50;
 constexpr int kPlacementRetries = 40;
+
+// The activations the program asked the platform for, oldest first. A
+// platform answers within moments; a request it has not answered by then
+// is forgotten.
+struct ActivationRequest {
+    QPointer<QWidget> window;
+    QDeadlineTimer expires;
+};
+std::vector<ActivationRequest> g_requests;
+constexpr int kActivationRequestMs = 250;
+
+void dropAnsweredRequests()
+{
+    std::erase_if(g_requests, [](const ActivationRequest& r) { return !r.window || r.expires.hasExpired(); });
+}
+
+// True when the platform activates w on a request that a later request for
+// another window has overtaken; that request and the ones before it are
+// answered.
+bool overtakenActivation(const QWidget* w)
+{
+    dropAnsweredRequests();
+    const auto it = std::find_if(g_requests.begin(), g_requests.end(),
+                                 [w](const ActivationRequest& r) { return r.window == w; });
+    if (it == g_requests.end() || it + 1 == g_requests.end())
+        return false;
+    g_requests.erase(g_requests.begin(), it + 1);
+    return true;
+}
 
 std::vector<std::unique_ptr<QWidget>>& graveyard()
 {
@@ -120,23 +153,80 @@ FormWindow::FormWindow(Form* form, const FormStyle& style)
     : QWidget(nullptr, flagsFor(style)), form_(form)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    applyStyle(style);
+}
+
+void FormWindow::applyStyle(const FormStyle& style)
+{
     setWindowTitle(style.caption);
     QFont font(style.fontFamily);
     font.setPointSizeF(style.fontPoints);
     setFont(font);
     const QSize client = twipsSize(style.clientWidth, style.clientHeight);
-    if (fixedSize(style))
-        setFixedSize(client);
-    else
+    if (fixedSize(style)) {
+        if (minimumSize() != client || maximumSize() != client)
+            setFixedSize(client);
+    } else if (size() != client) {
         resize(client);
+    }
     if (style.customPointer)
         setCursor(programCursor());
+    else
+        unsetCursor();
+}
+
+void FormWindow::returnToDesign(const FormStyle& style)
+{
+    applyStyle(style);
+    deferred_ = {};
+    picture_ = QPixmap();
+    pictureChanged();
+    setEnabled(true);
+    setWindowState(Qt::WindowNoState);
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
 }
 
 void FormWindow::setPicture(const QPixmap& picture)
 {
+    deferred_ = {};
     picture_ = picture;
+    pictureChanged();
     update();
+}
+
+void FormWindow::setPicture(const DeferredArt& art)
+{
+    deferred_ = art;
+    picture_ = QPixmap();
+    pictureChanged();
+    update();
+}
+
+void FormWindow::pictureChanged()
+{
+    // A picture without transparency that covers the window paints all of
+    // it: the background under it is not filled first.
+    const QSizeF covered = picture_.deviceIndependentSize();
+    const bool covers = deferred_.isNull() && !picture_.isNull() && !picture_.hasAlphaChannel() &&
+                        covered.width() >= width() && covered.height() >= height();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
+        setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    pictureChanged();
+}
+
+const QPixmap& FormWindow::picture() const
+{
+    if (!deferred_.isNull()) {
+        picture_ = deferred_.draw();
+        deferred_ = {};
+    }
+    return picture_;
 }
 
 void returnActivationTo(QWidget* opener)
@@ -157,7 +247,8 @@ void returnActivationTo(QWidget* opener)
 
 bool FormWindow::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && form_ && !programEnded() && !heldForOpener(this)) {
+    if (e->type() == QEvent::WindowActivate && form_ && !programEnded() && !heldForOpener(this) &&
+        !overtakenActivation(this)) {
         Form* f = form_;
         safely([f] { f->activate(); });
     }
@@ -216,9 +307,16 @@ void FormWindow::keyPressEvent(QKeyEvent* e)
 void FormWindow::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
-    if (!picture_.isNull()) {
+    if (!deferred_.isNull() && !picture().isNull())
+        pictureChanged();  // drawn now: the next paints may skip the background
+    if (!picture().isNull()) {
+        // Rectangle by rectangle of the part to paint: a plain copy each,
+        // where the whole region at once would be blended span by span.
         QPainter painter(this);
-        painter.drawPixmap(0, 0, picture_);
+        for (const QRect& r : e->region()) {
+            painter.setClipRect(r);
+            painter.drawPixmap(r.topLeft(), picture_, r);
+        }
     }
 }
 
@@ -230,10 +328,17 @@ Form::~Form()
 {
     if (g_active == this)
         g_active = nullptr;
-    if (window_) {
-        window_->detach();
-        delete window_;
-        window_ = nullptr;
+    deleteWindows();
+}
+
+void Form::deleteWindows()
+{
+    for (FormWindow** w : {&window_, &kept_}) {
+        if (*w) {
+            (*w)->detach();
+            delete *w;
+            *w = nullptr;
+        }
     }
 }
 
@@ -242,10 +347,21 @@ void Form::Load()
     if (window_ || loading_)
         return;
     loading_ = true;
-    window_ = new FormWindow(this, style_);
     placement_.reset();
     try {
-        buildControls(window_);
+        if (kept_) {
+            window_ = std::exchange(kept_, nullptr);
+            window_->returnToDesign(style_);
+            design_->restore();
+            controlsReturned();
+        } else {
+            window_ = new FormWindow(this, style_);
+            buildControls(window_);
+            if (style_.keepControls) {
+                design_ = std::make_unique<DesignRecord>();
+                design_->take(window_);
+            }
+        }
     } catch (...) {
         loading_ = false;
         throw;
@@ -306,8 +422,14 @@ void Form::Show()
     if (!window_->isVisible())
         window_->show();
     window_->raise();
-    window_->activateWindow();
+    requestActivation(window_);
     activate();
+    // A kept window shown again that the platform still holds as its focus
+    // window gets no new activation from it: its controls are activated
+    // here, as a new window's are when the platform activates it.
+    if (QApplication::activeWindow() != window_ && window_->windowHandle() &&
+        QGuiApplication::focusWindow() == window_->windowHandle())
+        QApplication::setActiveWindow(window_);
 }
 
 void Form::Hide()
@@ -335,8 +457,18 @@ void Form::Unload()
         return;
     if (g_active == this)
         g_active = nullptr;
+    if (style_.keepControls) {
+        keepWindow();
+        return;
+    }
     dropControls();
     retireWindow();
+}
+
+void Form::keepWindow()
+{
+    kept_ = std::exchange(window_, nullptr);
+    kept_->hide();
 }
 
 void Form::closedByUser()
@@ -367,6 +499,15 @@ void Form::retireWindow()
 bool Form::visible() const
 {
     return window_ && window_->isVisible();
+}
+
+void Form::discardKeptControls()
+{
+    if (!kept_)
+        return;
+    dropControls();
+    kept_->detach();
+    delete std::exchange(kept_, nullptr);
 }
 
 FormWindow* Form::window()
@@ -657,11 +798,9 @@ void FormRegistry::destroyAll()
     g_active = nullptr;
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
         Form* f = it->get();
-        if (f->window_) {
+        if (f->window_ || f->kept_) {
             f->dropControls();
-            f->window_->detach();
-            delete f->window_;
-            f->window_ = nullptr;
+            f->deleteWindows();
         }
     }
     byType_.clear();
@@ -714,6 +853,14 @@ bool programEnded()
 void resetProgramEnded()
 {
     g_ended = false;
+}
+
+void requestActivation(QWidget* window)
+{
+    dropAnsweredRequests();
+    std::erase_if(g_requests, [window](const ActivationRequest& r) { return r.window == window; });
+    g_requests.push_back({window, QDeadlineTimer(kActivationRequestMs)});
+    window->activateWindow();
 }
 
 void purgeRetiredWindows()

@@ -2,15 +2,19 @@
 // The window layer. Every window of the program is a Form: one persistent
 // object for the whole run (its members keep their values), whose controls
 // are built on load and destroyed on close, so that each use after a close
-// starts from the design state.
+// starts from the design state. A window that opens often keeps its
+// controls instead and returns them to their design state on each load
+// (FormStyle::keepControls).
 //
 //   form<InfoForm>().Show();          // loads when needed, shows, activates
 //   form<InfoForm>().ui().NameCiv     // touching a control loads the window hidden
 //
 // Load runs Form_Load; Unload runs Form_Unload synchronously, then destroys
-// the controls. Activation (Form_Activate) runs when Show makes a window
+// (or hides and keeps) the controls. Activation (Form_Activate) runs when Show makes a window
 // active and when the active window moves from another of our windows to
 // this one; message boxes and other applications do not count.
+#include "art.h"
+
 #include <QMargins>
 #include <QPixmap>
 #include <QPointer>
@@ -29,6 +33,7 @@
 namespace tw {
 
 class Form;
+class DesignRecord;
 
 // The frame the window manager puts around a top-level window: nullopt
 // while the window is not yet framed. Tests give windows a frame on the
@@ -74,6 +79,10 @@ struct FormStyle {
     double fontPoints = 9.75;
     bool customPointer = true;                    // the program's cursor over the window
     Opening opening;
+    // Built once: a close hides the window and keeps its controls, and the
+    // next load returns them to their design state (from a record taken when
+    // they were built) instead of building them anew.
+    bool keepControls = false;
 };
 
 // The top-level widget of a loaded form.
@@ -84,7 +93,9 @@ public:
     Form* form() const { return form_; }
 
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // The same for a built-in picture drawn when it is first shown or read.
+    void setPicture(const DeferredArt& art);
+    const QPixmap& picture() const;
 
     // Enter presses the default button, Esc the cancel button.
     void setDefaultButton(QAbstractButton* b) { default_ = b; }
@@ -93,16 +104,24 @@ public:
     QAbstractButton* cancelButton() const { return cancel_; }
 
     void detach() { form_ = nullptr; }
+    // The window's own design state, as a new window has it: caption, font,
+    // size, pointer; no picture, enabled, normal state, no focused control.
+    void returnToDesign(const FormStyle& style);
 
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void applyStyle(const FormStyle& style);
+    void pictureChanged();
+
     Form* form_;
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable DeferredArt deferred_;
     QPointer<QAbstractButton> default_;
     QPointer<QAbstractButton> cancel_;
 };
@@ -124,6 +143,9 @@ public:
 
     // The window; loads it hidden when it is not loaded.
     FormWindow* window();
+    // Deletes a kept window with its controls, so that the next load builds
+    // them anew (tests).
+    void discardKeptControls();
     const FormStyle& style() const { return style_; }
 
     // Properties (each loads the window, as touching a form does).
@@ -170,6 +192,10 @@ public:
 protected:
     virtual void buildControls(FormWindow* window) = 0;
     virtual void dropControls() = 0;
+    // A window that keeps its controls: runs on every load after the first,
+    // once the controls are back in their design state, for what the form
+    // keeps beside its controls.
+    virtual void controlsReturned() {}
     // The controls the opening's cursor rule lists (the window itself is not one).
     virtual std::vector<QWidget*> cursorControls() { return {}; }
     virtual void Form_Load() {}
@@ -184,6 +210,8 @@ private:
     friend class FormRegistry;
     void closedByUser();
     void retireWindow();
+    void keepWindow();
+    void deleteWindows();
     std::optional<QMargins> knownFrame() const;
     QMargins frameMargins() const;
     bool placementSettled() const;
@@ -196,6 +224,8 @@ private:
 
     FormStyle style_;
     FormWindow* window_ = nullptr;
+    FormWindow* kept_ = nullptr;  // closed, with its controls (keepControls)
+    std::unique_ptr<DesignRecord> design_;
     bool loading_ = false;
     bool unloading_ = false;
     struct Placement {
@@ -206,7 +236,8 @@ private:
     QPoint framePlace_;                   // pixels, the frame's place last set
 };
 
-// A form with its controls in C, rebuilt on every load.
+// A form with its controls in C, rebuilt on every load (or built once, when
+// its style keeps them).
 template <class C>
 class FormOf : public Form {
 public:
@@ -276,6 +307,11 @@ F& form()
 void endProgram();
 bool programEnded();
 void resetProgramEnded();  // tests
+
+// Asks the platform to make window the active one. The platform answers
+// later, window by window; an answer for a window whose request a later one
+// has overtaken is no activation (the program has moved on since).
+void requestActivation(QWidget* window);
 
 // A message box of ours has closed: the window that opened it takes the
 // activation back. For a moment no other window of ours is activated (the
