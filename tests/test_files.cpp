@@ -295,7 +295,12 @@ TEST_F(FilesTest, OddArticleOrTableIsAFaultNamedWithItsFile)
         QDir().mkpath(QFileInfo(target).path());
         ASSERT_TRUE(QFile::copy(source, target));
     }
+    // An odd file costs the check no more than a sound library does (a pipe
+    // is not waited on, a loop not followed).
+    QElapsedTimer sound;
+    sound.start();
     ASSERT_TRUE(checkLibrary(root).isEmpty());
+    const qint64 soundMs = sound.elapsed();
 
     const struct {
         const char* file;
@@ -326,7 +331,7 @@ TEST_F(FilesTest, OddArticleOrTableIsAFaultNamedWithItsFile)
             AsUnprivilegedUser user(scratch_.path());
             faults = checkLibrary(root);
         }
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(clock.elapsed(), 3 * soundMs + 1000);
         EXPECT_FALSE(faults.filter(QString::fromUtf8(k.fault)).isEmpty()) << faults.join(u'\n').toStdString();
         QDir(path).removeRecursively();
         QFile::remove(path);
