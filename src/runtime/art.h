@@ -28,4 +28,30 @@ private:
     QSize size_;
 };
 
+// A picture given whole, or a built-in one drawn the first time it is read.
+class LazyPicture {
+public:
+    void set(const QPixmap& picture)
+    {
+        deferred_ = {};
+        picture_ = picture;
+    }
+    void set(const DeferredArt& art)
+    {
+        deferred_ = art;
+        picture_ = QPixmap();
+    }
+    bool drawn() const { return deferred_.isNull(); }
+    const QPixmap& get() const
+    {
+        if (!deferred_.isNull())
+            picture_ = std::exchange(deferred_, {}).draw();
+        return picture_;
+    }
+
+private:
+    mutable QPixmap picture_;
+    mutable DeferredArt deferred_;
+};
+
 } // namespace tw

@@ -380,29 +380,18 @@ ImageBox::ImageBox(QWidget* parent, bool stretch) : QWidget(parent), stretch_(st
 
 void ImageBox::setPicture(const QPixmap& picture)
 {
-    deferred_ = {};
-    picture_ = picture;
-    if ((!stretch_ || autoSize_) && !picture_.isNull())
-        resize(picture_.deviceIndependentSize().toSize());
+    picture_.set(picture);
+    if ((!stretch_ || autoSize_) && !picture.isNull())
+        resize(picture.deviceIndependentSize().toSize());
     update();
 }
 
 void ImageBox::setPicture(const DeferredArt& art)
 {
-    deferred_ = art;
-    picture_ = QPixmap();
+    picture_.set(art);
     if ((!stretch_ || autoSize_) && !art.isNull())
         resize(art.size());
     update();
-}
-
-const QPixmap& ImageBox::picture() const
-{
-    if (!deferred_.isNull()) {
-        picture_ = deferred_.draw();
-        deferred_ = {};
-    }
-    return picture_;
 }
 
 void ImageBox::setBackground(const QColor& color)
@@ -416,11 +405,11 @@ void ImageBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (background_.isValid())
         p.fillRect(rect(), background_);
-    if (!picture().isNull()) {
+    if (const QPixmap& shown = picture(); !shown.isNull()) {
         if (stretch_)
-            p.drawPixmap(rect(), picture_);
+            p.drawPixmap(rect(), shown);
         else
-            p.drawPixmap(0, 0, picture_);
+            p.drawPixmap(0, 0, shown);
     }
     if (border_) {
         p.setPen(Qt::black);

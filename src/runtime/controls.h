@@ -111,7 +111,7 @@ public:
     void setPicture(const QPixmap& picture);
     // The same for a built-in picture drawn when it is first shown or read.
     void setPicture(const DeferredArt& art);
-    const QPixmap& picture() const;
+    const QPixmap& picture() const { return picture_.get(); }
     bool stretch() const { return stretch_; }
     // A picture box's background and border (an image has none).
     void setBackground(const QColor& color);
@@ -124,8 +124,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    mutable QPixmap picture_;
-    mutable DeferredArt deferred_;
+    LazyPicture picture_;
     QColor background_;
     bool stretch_;
     bool border_ = false;

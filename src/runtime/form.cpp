@@ -178,8 +178,7 @@ void FormWindow::applyStyle(const FormStyle& style)
 void FormWindow::returnToDesign(const FormStyle& style)
 {
     applyStyle(style);
-    deferred_ = {};
-    picture_ = QPixmap();
+    picture_.set(QPixmap());
     pictureChanged();
     setEnabled(true);
     setWindowState(Qt::WindowNoState);
@@ -189,16 +188,14 @@ void FormWindow::returnToDesign(const FormStyle& style)
 
 void FormWindow::setPicture(const QPixmap& picture)
 {
-    deferred_ = {};
-    picture_ = picture;
+    picture_.set(picture);
     pictureChanged();
     update();
 }
 
 void FormWindow::setPicture(const DeferredArt& art)
 {
-    deferred_ = art;
-    picture_ = QPixmap();
+    picture_.set(art);
     pictureChanged();
     update();
 }
@@ -207,9 +204,14 @@ void FormWindow::pictureChanged()
 {
     // A picture without transparency that covers the window paints all of
     // it: the background under it is not filled first.
-    const QSizeF covered = picture_.deviceIndependentSize();
-    const bool covers = deferred_.isNull() && !picture_.isNull() && !picture_.hasAlphaChannel() &&
-                        covered.width() >= width() && covered.height() >= height();
+    // A picture not drawn yet is not drawn for this.
+    bool covers = false;
+    if (picture_.drawn()) {
+        const QPixmap& shown = picture_.get();
+        const QSizeF covered = shown.deviceIndependentSize();
+        covers = !shown.isNull() && !shown.hasAlphaChannel() && covered.width() >= width() &&
+                 covered.height() >= height();
+    }
     if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
         setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
@@ -220,14 +222,6 @@ void FormWindow::resizeEvent(QResizeEvent* e)
     pictureChanged();
 }
 
-const QPixmap& FormWindow::picture() const
-{
-    if (!deferred_.isNull()) {
-        picture_ = deferred_.draw();
-        deferred_ = {};
-    }
-    return picture_;
-}
 
 void returnActivationTo(QWidget* opener)
 {
@@ -307,15 +301,17 @@ void FormWindow::keyPressEvent(QKeyEvent* e)
 void FormWindow::paintEvent(QPaintEvent* e)
 {
     QWidget::paintEvent(e);
-    if (!deferred_.isNull() && !picture().isNull())
+    const bool drawnBefore = picture_.drawn();
+    const QPixmap& shown = picture_.get();
+    if (!drawnBefore && !shown.isNull())
         pictureChanged();  // drawn now: the next paints may skip the background
-    if (!picture().isNull()) {
+    if (!shown.isNull()) {
         // Rectangle by rectangle of the part to paint: a plain copy each,
         // where the whole region at once would be blended span by span.
         QPainter painter(this);
         for (const QRect& r : e->region()) {
             painter.setClipRect(r);
-            painter.drawPixmap(r.topLeft(), picture_, r);
+            painter.drawPixmap(r.topLeft(), shown, r);
         }
     }
 }
@@ -679,41 +675,19 @@ void Form::schedulePlacements(int delayMs)
     });
 }
 
-int Form::left()
+QPoint Form::framePosition() const
 {
-    if (!window())
-        return 0;
+    // Until the frame is known (or while a place waits for it), where it was put.
     const auto m = knownFrame();
     if (placement_ || !m)
-        return toTwips(framePlace_.x());
-    return toTwips(window_->geometry().x() - m->left());
+        return framePlace_;
+    return window_->geometry().topLeft() - QPoint(m->left(), m->top());
 }
 
-int Form::top()
-{
-    if (!window())
-        return 0;
-    const auto m = knownFrame();
-    if (placement_ || !m)
-        return toTwips(framePlace_.y());
-    return toTwips(window_->geometry().y() - m->top());
-}
-
-int Form::width()
-{
-    if (!window())
-        return 0;
-    const QMargins m = frameMargins();
-    return toTwips(window_->width() + m.left() + m.right());
-}
-
-int Form::height()
-{
-    if (!window())
-        return 0;
-    const QMargins m = frameMargins();
-    return toTwips(window_->height() + m.top() + m.bottom());
-}
+int Form::left() { return window() ? toTwips(framePosition().x()) : 0; }
+int Form::top() { return window() ? toTwips(framePosition().y()) : 0; }
+int Form::width() { return window() ? toTwips(window_->size().grownBy(frameMargins()).width()) : 0; }
+int Form::height() { return window() ? toTwips(window_->size().grownBy(frameMargins()).height()) : 0; }
 
 int Form::scaleWidth() { return window() ? toTwips(window_->width()) : 0; }
 int Form::scaleHeight() { return window() ? toTwips(window_->height()) : 0; }

@@ -95,7 +95,7 @@ public:
     void setPicture(const QPixmap& picture);
     // The same for a built-in picture drawn when it is first shown or read.
     void setPicture(const DeferredArt& art);
-    const QPixmap& picture() const;
+    const QPixmap& picture() const { return picture_.get(); }
 
     // Enter presses the default button, Esc the cancel button.
     void setDefaultButton(QAbstractButton* b) { default_ = b; }
@@ -120,8 +120,7 @@ private:
     void pictureChanged();
 
     Form* form_;
-    mutable QPixmap picture_;
-    mutable DeferredArt deferred_;
+    LazyPicture picture_;
     QPointer<QAbstractButton> default_;
     QPointer<QAbstractButton> cancel_;
 };
@@ -213,6 +212,7 @@ private:
     void keepWindow();
     void deleteWindows();
     std::optional<QMargins> knownFrame() const;
+    QPoint framePosition() const;  // pixels
     QMargins frameMargins() const;
     bool placementSettled() const;
     void applyPlacement();
