@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "msgbox.h"
+#include "style.h"
 #include "twips.h"
 
 #include <QActionEvent>
@@ -509,19 +510,6 @@ Frame::Frame(QWidget* parent, const QString& caption) : QGroupBox(caption, paren
     new MouseForwarder(this, hooks, MouseKind::Frame);
 }
 
-namespace {
-
-// The one-pixel border of r (its outermost rows and columns).
-void outline(QPainter& p, const QRect& r, const QColor& color)
-{
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
-}
-
-} // namespace
-
 int Frame::captionWidth(const QString& shown)
 {
     if (shown != measuredCaption_ || font() != measuredFont_) {
@@ -539,8 +527,7 @@ void Frame::paintEvent(QPaintEvent*)
     const QString caption = title();
     const int top = caption.isEmpty() ? 0 : fm.height() / 2;
     const QRect edge = rect().adjusted(0, top, -1, -1);
-    // An etched edge: a shadow line with a light line inside it, each drawn
-    // as four one-pixel fills (an outlined rectangle is stroked pixel by pixel).
+    // An etched edge: a shadow line with a light line inside it.
     outline(p, edge, QColor(128, 128, 128));
     outline(p, edge.translated(1, 1), Qt::white);
     if (!caption.isEmpty()) {

@@ -24,15 +24,6 @@ void bevel(QPainter* p, const QRect& r, const QPalette& pal, bool sunken)
     p->fillRect(QRect(r.right(), r.top(), 1, r.height()), dark);
 }
 
-// The one-pixel border of r.
-void outline(QPainter* p, const QRect& r, const QColor& color)
-{
-    p->fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
-    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
-    p->fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
-    p->fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
-}
-
 // A small solid triangle pointing along the scroll direction: forward is
 // down or right.
 void arrow(QPainter* p, const QRect& r, Qt::Orientation o, bool forward, const QColor& color)
@@ -50,6 +41,14 @@ void arrow(QPainter* p, const QRect& r, Qt::Orientation o, bool forward, const Q
 }
 
 } // namespace
+
+void outline(QPainter& p, const QRect& r, const QColor& color)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
+}
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
@@ -92,7 +91,7 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         return;
     }
     // Fusion's frame line: the window colour darkened, a shade lighter.
-    outline(p, option->rect, option->palette.window().color().darker(140).lighter(108));
+    outline(*p, option->rect, option->palette.window().color().darker(140).lighter(108));
 }
 
 } // namespace tw

@@ -18,4 +18,8 @@ public:
                        const QWidget* widget = nullptr) const override;
 };
 
+// The one-pixel border of r (its outermost rows and columns), drawn as four
+// fills: an outlined rectangle is stroked pixel by pixel.
+void outline(QPainter& p, const QRect& r, const QColor& color);
+
 } // namespace tw
