@@ -228,13 +228,12 @@ bool writeIcons(const QString& folder, const QString& name)
 }
 
 // Each picture drawn ahead as its pixels, exactly as drawn (format, size and
-// the bytes of its lines, compressed), with the function that returns them.
+// the bytes of its lines, as they stand in memory, so that the program wraps
+// them without unpacking or copying), with the function that returns them.
 bool writePicturesAhead(const QString& file)
 {
     QByteArray out = "// Written by tornwick_makebmps --ahead from art/builtin.cpp: the pictures drawn ahead.\n"
                      "#include \"runtime/picturesahead.h\"\n\n"
-                     "#include <QByteArray>\n\n"
-                     "#include <cstring>\n\n"
                      "namespace {\n\n";
     QByteArray table;
     int n = 0;
@@ -242,32 +241,29 @@ bool writePicturesAhead(const QString& file)
         const QImage img = drawBuiltin(QString::fromLatin1(a.name), a.size);
         if (img.depth() != 32 || img.size() != a.size)
             return false;
-        QByteArray pixels;
-        for (int y = 0; y < img.height(); ++y)
-            pixels.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4);
-        const QByteArray packed = qCompress(pixels, 9);
-        out += "const unsigned char kPicture" + QByteArray::number(n) + "[] = {";
-        for (qsizetype i = 0; i < packed.size(); ++i)
-            out += (i % 20 ? " " : "\n    ") + QByteArray::number(quint8(packed[i])) + ',';
+        out += "alignas(16) const unsigned char kPicture" + QByteArray::number(n) + "[] = {";
+        qsizetype i = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            const uchar* line = img.constScanLine(y);
+            for (int x = 0; x < img.width() * 4; ++x, ++i)
+                out += (i == 0 ? "\n    " : i % 24 ? "," : ",\n    ") + QByteArray::number(line[x]);
+        }
         out += "\n};\n\n";
         table += "    {\"" + QByteArray(a.name) + "\", " + QByteArray::number(img.width()) + ", " +
                  QByteArray::number(img.height()) + ", " + QByteArray::number(int(img.format())) + ", kPicture" +
-                 QByteArray::number(n) + ", " + QByteArray::number(packed.size()) + "},\n";
+                 QByteArray::number(n) + "},\n";
         ++n;
     }
     out += "struct Picture {\n    const char* name;\n    int width, height, format;\n"
-           "    const unsigned char* packed;\n    int size;\n};\n\n"
+           "    const unsigned char* pixels;\n};\n\n"
            "const Picture kPictures[] = {\n" + table + "};\n\n} // namespace\n\n"
            "namespace tw {\n\n"
            "QImage pictureDrawnAhead(const QString& name, QSize size)\n{\n"
            "    for (const Picture& p : kPictures) {\n"
            "        if (name != QLatin1String(p.name) || size != QSize(p.width, p.height))\n"
            "            continue;\n"
-           "        const QByteArray pixels = qUncompress(p.packed, p.size);\n"
-           "        QImage image(p.width, p.height, QImage::Format(p.format));\n"
-           "        for (int y = 0; y < p.height; ++y)\n"
-           "            memcpy(image.scanLine(y), pixels.constData() + qsizetype(y) * p.width * 4, size_t(p.width) * 4);\n"
-           "        return image;\n"
+           "        // Read-only: the image copies the pixels before anything changes them.\n"
+           "        return QImage(p.pixels, p.width, p.height, p.width * 4, QImage::Format(p.format));\n"
            "    }\n"
            "    return {};\n}\n\n} // namespace tw\n";
     QFile f(file);
