@@ -16,6 +16,9 @@
 #include <QApplication>
 #include <QFile>
 
+#include <algorithm>
+#include <vector>
+
 using namespace tw;
 
 namespace {
@@ -110,7 +113,11 @@ void BM_ShowStrategyArticleLongest(benchmark::State& state)
     const StrategyArticle a = longestArticle();
     paintedEachTime(state, [&a] { ShowStrategyArticle(a); });
 }
-BENCHMARK(BM_ShowStrategyArticleLongest)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(BM_ShowStrategyArticleLongest)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ReportAggregatesOnly(false);
 
 // The whole press of Show Strategy for the longest article: the dispatch of
 // all seven blocks, the article (read once, then kept), the pane painted.
