@@ -4,6 +4,7 @@
 # start against a minimal Qt Widgets program. Goals: 2 ms, 4 ms, 1.5.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORNWICK_BENCH=ON >/dev/null
 cmake --build build-bench >/dev/null
 export QT_QPA_PLATFORM=offscreen
