@@ -9,6 +9,7 @@
 #include "core/civcontext.h"
 #include "core/showinforoutines.h"
 #include "core/subjectrows.h"
+#include "figures.h"
 #include "painting.h"
 #include "reference/fulltechtree.h"
 #include "reference/infoform.h"
@@ -19,20 +20,12 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <chrono>
 #include <map>
 
 using namespace tw;
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 void openFillPaint(benchmark::State& state, const QString& civ)
 {
@@ -73,14 +66,14 @@ void openFillPaint(benchmark::State& state, const QString& civ)
     std::string slowest;
     double slowestMedian = -1;
     for (const auto& [key, v] : times)
-        if (const double m = median(v); m > slowestMedian) {
+        if (const double m = bench::median(v); m > slowestMedian) {
             slowestMedian = m;
             slowest = key;
         }
     const auto& sv = times[slowest];
     state.counters["slowest median ms"] = slowestMedian;
-    state.counters["slowest min ms"] = sv.empty() ? 0 : *std::min_element(sv.begin(), sv.end());
-    state.counters["median ms"] = median(all);
+    state.counters["slowest min ms"] = bench::minimum(sv);
+    state.counters["median ms"] = bench::median(all);
     state.counters["paints per opening"] = openings ? double(paints) / openings : 0;
     state.SetLabel(slowest);
     form<InfoForm>().Unload();

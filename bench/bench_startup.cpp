@@ -7,6 +7,8 @@
 // output ("saving contents to outputNNNN.png"); the time is taken when that
 // line arrives. The program runs from a folder of its own holding a copy of
 // the executable and an options file that shows the dialog.
+#include "figures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDeadlineTimer>
@@ -16,17 +18,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // Milliseconds from the start to the first painted window, -1 on failure.
 double timeToFirstPaint(const QString& program, const QString& folder)
@@ -80,14 +74,14 @@ void BM_StartToFirstPaint(benchmark::State& state)
         minimal.push_back(b);
         state.SetIterationTime(a / 1000);
     }
-    const double ourMedian = median(ours), minimalMedian = median(minimal);
+    const double ourMedian = tw::bench::median(ours), minimalMedian = tw::bench::median(minimal);
+    const double ourMin = tw::bench::minimum(ours), minimalMin = tw::bench::minimum(minimal);
     state.counters["program median ms"] = ourMedian;
-    state.counters["program min ms"] = *std::min_element(ours.begin(), ours.end());
+    state.counters["program min ms"] = ourMin;
     state.counters["minimal median ms"] = minimalMedian;
-    state.counters["minimal min ms"] = *std::min_element(minimal.begin(), minimal.end());
+    state.counters["minimal min ms"] = minimalMin;
     state.counters["ratio of medians"] = ourMedian / minimalMedian;
-    state.counters["ratio of mins"] = *std::min_element(ours.begin(), ours.end()) /
-                                      *std::min_element(minimal.begin(), minimal.end());
+    state.counters["ratio of mins"] = ourMin / minimalMin;
 }
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 

@@ -7,6 +7,7 @@
 #include "app/opstartform.h"
 #include "core/articleformat.h"
 #include "core/strategycatalogue.h"
+#include "figures.h"
 #include "painting.h"
 #include "strategy/showarticle.h"
 #include "strategy/strategyform.h"
@@ -15,9 +16,6 @@
 
 #include <QApplication>
 #include <QFile>
-
-#include <algorithm>
-#include <vector>
 
 using namespace tw;
 
@@ -116,7 +114,7 @@ void BM_ShowStrategyArticleLongest(benchmark::State& state)
 BENCHMARK(BM_ShowStrategyArticleLongest)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return bench::minimum(v); })
     ->ReportAggregatesOnly(false);
 
 // The whole press of Show Strategy for the longest article: the dispatch of
