@@ -25,7 +25,6 @@ namespace {
 
 const QColor kGoldText(246, 218, 136);
 
-
 // Sky and ground meeting at the horizon.
 void landscape(QPainter& p, const QRectF& r, qreal horizon, const QColor& sky, const QColor& ground)
 {
@@ -103,8 +102,6 @@ void captionBand(QPainter& p, const QRectF& band, const QString& text, int maxPx
     st.maxLines = 2;
     drawFittedText(p, band.adjusted(6, 2, -6, -2), text, maxPx, 8, st);
 }
-
-
 
 // ---- Buildings ---------------------------------------------------------------
 
@@ -476,7 +473,6 @@ void table(QPainter& p, const QRectF& r, const std::vector<Column>& cols, const 
     p.drawRect(r);
     p.restore();
 }
-
 
 struct Bar {
     QString label;

@@ -222,7 +222,6 @@ void FormWindow::resizeEvent(QResizeEvent* e)
     pictureChanged();
 }
 
-
 void returnActivationTo(QWidget* opener)
 {
     if (!opener || !opener->isVisible() || opener->isMinimized() || g_ended) {
@@ -327,15 +326,18 @@ Form::~Form()
     deleteWindows();
 }
 
+void Form::deleteWindow(FormWindow*& w)
+{
+    if (w) {
+        w->detach();
+        delete std::exchange(w, nullptr);
+    }
+}
+
 void Form::deleteWindows()
 {
-    for (FormWindow** w : {&window_, &kept_}) {
-        if (*w) {
-            (*w)->detach();
-            delete *w;
-            *w = nullptr;
-        }
-    }
+    deleteWindow(window_);
+    deleteWindow(kept_);
 }
 
 void Form::Load()
@@ -502,8 +504,7 @@ void Form::discardKeptControls()
     if (!kept_)
         return;
     dropControls();
-    kept_->detach();
-    delete std::exchange(kept_, nullptr);
+    deleteWindow(kept_);
 }
 
 FormWindow* Form::window()

@@ -210,6 +210,7 @@ private:
     void closedByUser();
     void retireWindow();
     void keepWindow();
+    static void deleteWindow(FormWindow*& w);
     void deleteWindows();
     std::optional<QMargins> knownFrame() const;
     QPoint framePosition() const;  // pixels
